@@ -1,0 +1,28 @@
+// Small integer helpers shared by the library's sources.  Internal.
+#ifndef PFD_MATH_H
+#define PFD_MATH_H
+
+#include <climits>
+
+namespace pfd {
+
+inline int Min(int a, int b) { return a < b ? a : b; }
+inline int Max(int a, int b) { return a > b ? a : b; }
+
+// A 64-bit intermediate brought back into int's range, saturating.
+inline int ClampToInt(long long v) {
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// The strict range test of groups and drawings: the boundary is outside.
+inline int InOpenRange(int v, int lo, int hi) { return lo < v && v < hi ? 1 : 0; }
+
+// Segment direction tests: a zero-length segment is neither.
+inline int IsVerticalLine(int x1, int y1, int x2, int y2) { return x1 == x2 && y1 != y2 ? 1 : 0; }
+inline int IsHorizontalLine(int x1, int y1, int x2, int y2) { return y1 == y2 && x1 != x2 ? 1 : 0; }
+
+}  // namespace pfd
+
+#endif

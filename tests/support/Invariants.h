@@ -1,0 +1,19 @@
+// The invariant checker every property test calls after each operation.
+#ifndef PFD_INVARIANTS_H
+#define PFD_INVARIANTS_H
+
+#include <gtest/gtest.h>
+
+#include "TestDrawing.h"
+
+// Every invariant of the drawing: tables contiguous with own index = slot,
+// every cross-reference consistent, every profile sorted and complete.
+::testing::AssertionResult DrawingInvariantsHold(TestDrawing& d);
+
+// The checks of each subsystem, called in this order by the one above.
+::testing::AssertionResult GroupInvariantsHold(TestDrawing& d);
+::testing::AssertionResult BlockInvariantsHold(TestDrawing& d);
+::testing::AssertionResult PortAndStreamInvariantsHold(TestDrawing& d);
+::testing::AssertionResult SegmentInvariantsHold(TestDrawing& d);
+
+#endif
