@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <tuple>
 #include <vector>
 
 #include "Invariants.h"
+#include "SegmentEntries.h"
 #include "TestDrawing.h"
 
 namespace {
@@ -36,16 +36,6 @@ public:
     }
 };
 
-// An entry as (stream, fixed, hi, lo).
-using Entry = std::tuple<int, int, int, int>;
-
-std::vector<Entry> Table(const CPfdSegment* segs, int n) {
-    std::vector<Entry> out;
-    for (int i = 0; i < n; ++i)
-        out.emplace_back(segs[i].strId, segs[i].fixedCoord, segs[i].hiCoord, segs[i].loCoord);
-    return out;
-}
-
 // What the tables must hold for the current stream table: each stream's
 // vertical and horizontal segments in path order, streams in index order.
 void ExpectedTables(TestDrawing& d, std::vector<Entry>& vert, std::vector<Entry>& horiz) {
@@ -64,17 +54,16 @@ void ExpectedTables(TestDrawing& d, std::vector<Entry>& vert, std::vector<Entry>
 ::testing::AssertionResult IndexMatchesStreams(HostDrawing& d) {
     std::vector<Entry> vert, horiz;
     ExpectedTables(d, vert, horiz);
-    if (Table(d.vertSegList, d.numVertSegs) != vert) return ::testing::AssertionFailure() << "vertical table";
-    if (Table(d.horizSegList, d.numHorizSegs) != horiz)
-        return ::testing::AssertionFailure() << "horizontal table";
+    if (VertEntries(d) != vert) return ::testing::AssertionFailure() << "vertical table";
+    if (HorizEntries(d) != horiz) return ::testing::AssertionFailure() << "horizontal table";
     return DrawingInvariantsHold(d);
 }
 
 TEST(SegmentIndexHost, FivePointPathEntersOneSegmentPerAxis) {
     HostDrawing d;
     d.AddStream({{0, 0}, {0, 10}, {20, 10}, {20, 10}, {30, 25}});
-    EXPECT_EQ(Table(d.vertSegList, d.numVertSegs), (std::vector<Entry>{{0, 0, 10, 0}}));
-    EXPECT_EQ(Table(d.horizSegList, d.numHorizSegs), (std::vector<Entry>{{0, 10, 20, 0}}));
+    EXPECT_EQ(VertEntries(d), (std::vector<Entry>{{0, 0, 10, 0}}));
+    EXPECT_EQ(HorizEntries(d), (std::vector<Entry>{{0, 10, 20, 0}}));
     EXPECT_EQ(d.numVertProfile, 1);
     EXPECT_EQ(d.numHorizProfile, 1);
 }
@@ -82,8 +71,8 @@ TEST(SegmentIndexHost, FivePointPathEntersOneSegmentPerAxis) {
 TEST(SegmentIndexHost, SegmentDirectionDoesNotMatter) {
     HostDrawing d;
     d.AddStream({{5, 10}, {5, 2}, {5, 10}, {9, 10}, {1, 10}});
-    EXPECT_EQ(Table(d.vertSegList, d.numVertSegs), (std::vector<Entry>{{0, 5, 10, 2}, {0, 5, 10, 2}}));
-    EXPECT_EQ(Table(d.horizSegList, d.numHorizSegs), (std::vector<Entry>{{0, 10, 9, 5}, {0, 10, 9, 1}}));
+    EXPECT_EQ(VertEntries(d), (std::vector<Entry>{{0, 5, 10, 2}, {0, 5, 10, 2}}));
+    EXPECT_EQ(HorizEntries(d), (std::vector<Entry>{{0, 10, 9, 5}, {0, 10, 9, 1}}));
     EXPECT_TRUE(IndexMatchesStreams(d));
 }
 

@@ -2,36 +2,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <tuple>
 #include <vector>
 
 #include "Invariants.h"
+#include "SegmentEntries.h"
 #include "TestDrawing.h"
 
 namespace {
-
-// An entry as (stream, fixed, lo, hi): the order a reader of a table compares.
-using Entry = std::tuple<int, int, int, int>;
-
-std::vector<Entry> Entries(const CPfdSegment* segs, int n) {
-    std::vector<Entry> out;
-    for (int i = 0; i < n; ++i)
-        out.emplace_back(segs[i].strId, segs[i].fixedCoord, segs[i].loCoord, segs[i].hiCoord);
-    return out;
-}
-
-std::vector<Entry> VertEntries(TestDrawing& d) { return Entries(d.vertSegList, d.numVertSegs); }
-std::vector<Entry> HorizEntries(TestDrawing& d) { return Entries(d.horizSegList, d.numHorizSegs); }
-
-// The vertical entries in profile order.
-std::vector<Entry> VertByProfile(TestDrawing& d) {
-    std::vector<Entry> out;
-    for (int p = 0; p < d.numVertProfile; ++p) {
-        const CPfdSegment& e = d.vertSegList[d.vertProfile[p]];
-        out.emplace_back(e.strId, e.fixedCoord, e.loCoord, e.hiCoord);
-    }
-    return out;
-}
 
 std::vector<int> Streams(const std::vector<Entry>& entries) {
     std::vector<int> out;
@@ -43,8 +20,8 @@ std::vector<int> Streams(const std::vector<Entry>& entries) {
 // streams would if each had an L-shaped twin of every segment.
 void EnterBoth(TestDrawing& d, const std::vector<Entry>& entries) {
     for (const Entry& e : entries) {
-        int str, fixed, lo, hi;
-        std::tie(str, fixed, lo, hi) = e;
+        int str, fixed, hi, lo;
+        std::tie(str, fixed, hi, lo) = e;
         ASSERT_EQ(d.AddNewVertSegment(str, fixed, hi, lo), 1);
         ASSERT_EQ(d.AddToVertProfile(d.numVertSegs - 1), 1);
         ASSERT_EQ(d.AddNewHorizSegment(str, fixed, hi, lo), 1);
@@ -57,7 +34,7 @@ void EnterBoth(TestDrawing& d, const std::vector<Entry>& entries) {
 std::vector<Entry> Runs(const std::vector<int>& streams, int len) {
     std::vector<Entry> out;
     for (int s : streams)
-        for (int k = 0; k < len; ++k) out.emplace_back(s, (s * 7 + k * 3) % 5, 10 * s + k, 10 * s + k + 4);
+        for (int k = 0; k < len; ++k) out.emplace_back(s, (s * 7 + k * 3) % 5, 10 * s + k + 4, 10 * s + k);
     return out;
 }
 
@@ -78,7 +55,7 @@ TEST(SegmentTable, SearchesByStreamFindRunsAndTheirSuccessor) {
     // Streams 0 0 | 1 | 3 3 3 | 5 at entries 0 1 | 2 | 3 4 5 | 6.
     EnterBoth(
         d,
-        {{0, 1, 0, 2}, {0, 2, 0, 2}, {1, 1, 0, 2}, {3, 4, 0, 2}, {3, 1, 0, 2}, {3, 0, 0, 2}, {5, 3, 0, 2}});
+        {{0, 1, 2, 0}, {0, 2, 2, 0}, {1, 1, 2, 0}, {3, 4, 2, 0}, {3, 1, 2, 0}, {3, 0, 2, 0}, {5, 3, 2, 0}});
     struct Case {
         int str, lower, higher, target;
     };
@@ -170,7 +147,7 @@ TEST(SegmentTable, TableShrinksOnlyWhenExactlySixteenStandFree) {
     for (const Case& c : cases) {
         TestDrawing d;
         std::vector<Entry> all;
-        for (int i = 0; i < c.entries; ++i) all.emplace_back(i, i % 3, 0, 1);
+        for (int i = 0; i < c.entries; ++i) all.emplace_back(i, i % 3, 1, 0);
         EnterBoth(d, all);
         ASSERT_EQ(d.DeleteVertSegmentRange(c.first, c.last), 1);
         EXPECT_EQ(d.maxVertSegs, c.capacityAfter) << c.entries << " entries";
@@ -231,9 +208,9 @@ TEST(SegmentTable, RelabelOnlyBetweenTheNeighbouringStreams) {
     // Streams 0 | 5 5 | 2: relabelling the middle run to 1 is accepted, to 3
     // or 4 is refused; a run at a table end needs only its inner neighbour.
     TestDrawing d;
-    EnterBoth(d, {{0, 1, 0, 2}, {5, 2, 0, 2}, {5, 3, 0, 2}, {2, 4, 0, 2}});
+    EnterBoth(d, {{0, 1, 2, 0}, {5, 2, 2, 0}, {5, 3, 2, 0}, {2, 4, 2, 0}});
     const std::vector<Entry> before = VertEntries(d);
-    for (int s : {3, 4, 0, 2}) EXPECT_EQ(d.InsertNewStreamIdInVsegs(s, 1, 2), 0) << s;
+    for (int s : {3, 4, 2, 0}) EXPECT_EQ(d.InsertNewStreamIdInVsegs(s, 1, 2), 0) << s;
     EXPECT_EQ(d.InsertNewStreamIdInVsegs(1, 2, 1), 0);
     EXPECT_EQ(d.InsertNewStreamIdInVsegs(1, 1, 4), 0);
     EXPECT_EQ(VertEntries(d), before);
