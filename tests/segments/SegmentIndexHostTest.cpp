@@ -152,8 +152,10 @@ TEST(SegmentIndexHost, IndexFollowsRandomStreamAdditionsAndDeletions) {
             }
             ASSERT_TRUE(IndexMatchesStreams(d)) << "seed " << seed << ", step " << step;
         }
+        HostDrawing copy(d);  // owns an index of its own
         while (d.numStreams > 0) d.RemoveStream(static_cast<int>(rng() % d.numStreams));
         ASSERT_TRUE(IndexMatchesStreams(d));
+        EXPECT_TRUE(IndexMatchesStreams(copy));
         EXPECT_EQ(d.numVertProfile, 0);
         EXPECT_EQ(d.maxVertProfile, 0);
     }
