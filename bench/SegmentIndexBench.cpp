@@ -36,29 +36,19 @@ public:
     }
 };
 
-void ReplaceMiddleStream(benchmark::State& state) {
+// Argument 1 picks the stream replaced: 0 the last one (nothing moves), 1 the
+// middle one (the last stream's run moves into its place).
+void ReplaceStream(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    const int victim = state.range(1) ? n / 2 : n - 1;
     Host d(n);
     int seed = n;
     for (auto _ : state) {
-        d.Remove(n / 2);
+        d.Remove(victim);
         d.Add(seed++);
     }
-    state.SetComplexityN(n);
 }
-BENCHMARK(ReplaceMiddleStream)->RangeMultiplier(4)->Range(64, 16384)->Complexity();
-
-void ReplaceLastStream(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    Host d(n);
-    int seed = n;
-    for (auto _ : state) {
-        d.Remove(n - 1);
-        d.Add(seed++);
-    }
-    state.SetComplexityN(n);
-}
-BENCHMARK(ReplaceLastStream)->RangeMultiplier(4)->Range(64, 16384)->Complexity();
+BENCHMARK(ReplaceStream)->ArgsProduct({{64, 256, 1024, 4096, 16384}, {0, 1}});
 
 void ProfileSearches(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
