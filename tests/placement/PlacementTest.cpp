@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <vector>
 
@@ -277,6 +278,46 @@ TEST(PlacementProperty, OptimalBlocksNeverOverlap) {
         }
         EXPECT_GT(exactHits, 10);
         EXPECT_GT(g.numBlocks, 20);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Centres, sizes and shells at the ends of the int range: every member runs
+// to completion without overflow (the sanitizers watch), and tables stay
+// consistent.
+TEST(PlacementExtremes, ExtremeValuesNeverOverflow) {
+    const int values[] = {INT_MIN, INT_MIN + 1, -1000, -1, 0, 1, 1000, INT_MAX - 1, INT_MAX};
+    std::mt19937 rng(5);
+    auto any = [&]() { return values[std::uniform_int_distribution<int>(0, 8)(rng)]; };
+    for (int round = 0; round < 40; ++round) {
+        TestDrawing d(any(), any(), any(), any(), any());
+        for (int k = 0; k < 6; ++k) {
+            d.AddNewBlock(0, any(), any(), any(), any(), any());
+            int x = any(), y = any(), w = any(), h = any();
+            d.AddOptimalBlockToMaster(x, y, w, h);
+            x = any();
+            y = any();
+            d.MoveOptimalBlockWithinMaster(0, x, y);
+            d.MoveBlockWithinMaster(0, any(), any());
+            CPfdGroup& g = d.GetGroupList()[0];
+            g.RemoveFromProfiles(0);
+            d.MoveBlock(0, any(), any());
+            d.ReplaceBlock(0, any(), any(), any(), any(), any());
+            g.AddToProfiles(0);
+            int blk = 0, ids[4], numIds = 0;
+            d.GetIdOfOccupyingBlkOuter(0, any(), any(), blk);
+            g.GetIdsOfOccupyingBlocksInner(any(), any(), 4, ids, numIds);
+            g.BlkCenterOutOfRange(any(), any(), any(), any(), any());
+            d.NewDimensInfringeUponBlock(0, any(), any(), any(), any(), any());
+            g.IndNextHighestLowXBlkID(any(), 0, g.numBlocks - 1);
+            g.IndNextLowestHighYBlkID(any(), 0, g.numBlocks - 1);
+            g.TooFarForSolution(any(), any());
+            g.SaveBestSolution(any(), any());
+        }
+        ASSERT_TRUE(DrawingInvariantsHold(d)) << round;
     }
 }
 
