@@ -68,6 +68,21 @@ public:
     // ---- Geometry queries (network/) ---------------------------------------
 
     // ---- Quick route (quickroute/) -----------------------------------------
+    // Proposes an orthogonal route from the first port's given point to the
+    // second's, looking only at the two ports' blocks: it leaves each block
+    // through the face nearest the port and runs round the blocks one master
+    // shell + 8 away, preferring few bends, then a short length.  Writes at
+    // most 12 points into x and y (each must hold 12) and their count.
+    // numPts = 0 when the route is refused: an exit point nearer than that
+    // clearance to the other block (two ports of one block), or no candidate
+    // shape joins.  Nothing at all is written for a port not in use, null
+    // arrays, a given point outside its block's inner box, or a shell so
+    // large that the route's coordinates would leave int.
+    void GetQuickRoute(int firstPort, int secondPort, int& numPts, int* x, int* y);
+    // The same with each port named by its block's aux id and its own; a pair
+    // that names no port writes nothing.
+    void GetQuickRoute(PfdAuxId firstAuxBlkId, PfdAuxId firstAuxPortId, PfdAuxId secondAuxBlkId,
+                       PfdAuxId secondAuxPortId, int& numPts, int* x, int* y);
 
     // ---- Route cost measures and routed line (routing/) --------------------
 
