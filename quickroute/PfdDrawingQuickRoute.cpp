@@ -43,3 +43,9 @@ void CPfdDrawing::GetQuickRoute(int firstPort, int secondPort, int& numPts, int*
     engine.SetClearance(static_cast<int>(clearance));
     engine.GetRoute(numPts, x, y);
 }
+
+void CPfdDrawing::GetQuickRoute(PfdAuxId firstAuxBlkId, PfdAuxId firstAuxPortId, PfdAuxId secondAuxBlkId,
+                                PfdAuxId secondAuxPortId, int& numPts, int* x, int* y) {
+    GetQuickRoute(GetInternalPortIdFromAuxPortId(firstAuxBlkId, firstAuxPortId),
+                  GetInternalPortIdFromAuxPortId(secondAuxBlkId, secondAuxPortId), numPts, x, y);
+}

@@ -457,7 +457,7 @@ std::string PrefixClearanceFault(CPfdQuickRoute& engine, const Box& a, const Box
     return "";
 }
 
-TEST(QuickRouteEngine, RandomRoutesAreProperAndKeepTheirClearance) {
+TEST(QuickRouteEngine, RandomRoutesAreProperAndEscapesKeepTheClearance) {
     const int seeds[] = {1, 7, 42, 2024};
     for (int seed : seeds) {
         std::mt19937 rng(seed);
