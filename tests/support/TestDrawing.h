@@ -56,10 +56,37 @@ public:
     using CPfdDrawing::IsYinRange;
 
     // Blocks and group deletion.
+    using CPfdDrawing::ReallocMoreBlocksAsNeeded;
+    using CPfdDrawing::ReallocLessBlocksAsNeeded;
+    using CPfdDrawing::WipeOutBlockExistence;
+    using CPfdDrawing::RemoveBlockFromParent;
+    using CPfdDrawing::PurgeBlock;
+    using CPfdDrawing::MoveBlockToEmptySlot;
+    using CPfdDrawing::ChangeBlkChildPortId;
+    using CPfdDrawing::PurgeGroup;
+    using CPfdDrawing::MoveGroupToEmptySlot;
+    using CPfdDrawing::RemoveGroupFromParent;
 
     // Ports.
+    using CPfdDrawing::ReallocMorePortsAsNeeded;
+    using CPfdDrawing::ReallocLessPortsAsNeeded;
+    using CPfdDrawing::WipeOutPortExistence;
+    using CPfdDrawing::RemovePortFromParent;
+    using CPfdDrawing::PurgePort;
+    using CPfdDrawing::MovePortToEmptySlot;
+    using CPfdDrawing::GenPortBounds;
+    using CPfdDrawing::PutPortLocOnBlockSurface;
 
     // Streams.
+    using CPfdDrawing::AddNewStreamData;
+    using CPfdDrawing::ReallocMoreStreamsAsNeeded;
+    using CPfdDrawing::ReallocLessStreamsAsNeeded;
+    using CPfdDrawing::DeleteStreamData;
+    using CPfdDrawing::WipeOutStreamExistence;
+    using CPfdDrawing::PurgeStream;
+    using CPfdDrawing::MoveStreamToEmptySlot;
+    using CPfdDrawing::RemoveRefToPortByStr;
+    using CPfdDrawing::PointToNewStrPort;
 
     // Segment tables.
 
