@@ -12,17 +12,15 @@
 #include "PfdSegment.h"
 #include "PfdStream.h"
 #include "internal/PfdMath.h"
+#include "network/PfdNetwork.h"
+#include "segments/PfdSegmentTable.h"
 
 namespace {
 
-// Paths longer than this are not read by the queries; a window search gives up
-// after collecting this many stream ids; a block's ports beyond this many are
-// not examined for attached streams.
-const int kMaxPathPoints = 256;
-const int kMaxCollectedIds = 256;
-const int kMaxExaminedPorts = 256;
+using pfd::IsIndexIn;
 
-bool IsIndex(int i, int count) { return i >= 0 && i < count; }
+// A block's ports beyond this many are not examined for attached streams.
+const int kMaxExaminedPorts = 256;
 
 // Euclidean distance; the differences of two ints are exact in double.
 double Distance(int x1, int y1, int x2, int y2) {
@@ -46,9 +44,9 @@ struct Path {
 
 // The path of a valid stream of at most 256 vertices; false for any other.
 bool ReadPath(const CPfdStream* streams, int numStreams, int str, Path& path) {
-    if (!IsIndex(str, numStreams)) return false;
+    if (!IsIndexIn(str, numStreams)) return false;
     const CPfdStream& s = streams[str];
-    if (s.numPoints < 0 || s.numPoints > kMaxPathPoints) return false;
+    if (s.numPoints < 0 || s.numPoints > pfd::kMaxPathPoints) return false;
     if (s.numPoints > 0 && (s.xCoords == nullptr || s.yCoords == nullptr)) return false;
     path = Path{s.numPoints, s.xCoords, s.yCoords};
     return true;
@@ -94,7 +92,7 @@ void ForEachBlockPort(const CPfdBlock& blk, int numPorts, int limit, Visit visit
     const int n = pfd::Min(blk.numBlkPorts, limit);
     for (int j = 0; j < n && blk.blkPortIds != nullptr; ++j) {
         const int port = blk.blkPortIds[j];
-        if (IsIndex(port, numPorts) && !visit(port)) return;
+        if (IsIndexIn(port, numPorts) && !visit(port)) return;
     }
 }
 
@@ -111,17 +109,6 @@ struct Extents {
     }
 };
 
-// One of the two segment tables with its profile, as the window search reads
-// it: the profile bisections and the entries the positions name.
-struct SegmentAxis {
-    int (CPfdDrawing::*nextLo)(int, int&);
-    int (CPfdDrawing::*nextHi)(int, int&);
-    const int* profile;
-    int numProfile;
-    const CPfdSegment* segs;
-    int numSegs;
-};
-
 // Bounds of a window on one axis; 64-bit so that x +- w/2 cannot overflow.
 struct Span {
     long long lo, hi;
@@ -130,7 +117,7 @@ struct Span {
 };
 
 struct IdCollection {
-    int ids[kMaxCollectedIds];
+    int ids[pfd::kMaxStreamIds];
     int count;
 };
 
@@ -138,16 +125,15 @@ struct IdCollection {
 // strictly: its fixed coordinate inside `fixed`, its extent overlapping `span`.
 // Walks the profile from the last position below the window to the first one
 // above it; gives up (false) on meeting a position with the collection full.
-bool CollectCrossingSegments(CPfdDrawing& d, const SegmentAxis& axis, const Span& fixed, const Span& span,
-                             IdCollection& found) {
-    int first = 0, last = axis.numProfile - 1, pos = 0;
-    if ((d.*axis.nextLo)(pfd::ClampToInt(fixed.lo), pos)) first = pos;
-    if ((d.*axis.nextHi)(pfd::ClampToInt(fixed.hi), pos)) last = pos;
-    for (int p = pfd::Max(first, 0); p <= last && p < axis.numProfile; ++p) {
-        if (found.count == kMaxCollectedIds) return false;
-        const int e = axis.profile[p];
-        if (!IsIndex(e, axis.numSegs)) continue;
-        const CPfdSegment& s = axis.segs[e];
+// `Table` is the drawing's SegmentTable, one of the two tables with its profile.
+template <class Table>
+bool CollectCrossingSegments(const Table& table, const Span& fixed, const Span& span, IdCollection& found) {
+    int first = 0, last = table.numProf - 1, pos = 0;
+    if (table.NextBeyond(pfd::ClampToInt(fixed.lo), Table::Down, pos)) first = pos;
+    if (table.NextBeyond(pfd::ClampToInt(fixed.hi), Table::Up, pos)) last = pos;
+    for (int p = first; p <= last; ++p) {
+        if (found.count == pfd::kMaxStreamIds) return false;
+        const CPfdSegment& s = table.segs[table.prof[p]];
         if (span.StrictlyOverlaps(s.loCoord, s.hiCoord) && fixed.StrictlyContains(s.fixedCoord))
             found.ids[found.count++] = s.strId;
     }
@@ -210,7 +196,7 @@ void CPfdDrawing::GetDrawingExtents(int& outLoX, int& outLoY, int& outHiX, int& 
 // ---- Ports ------------------------------------------------------------------
 
 int CPfdDrawing::GetIdNearestPort(int blk, int x, int y, double maxDist, int& port) {
-    if (!IsIndex(blk, numBlocks)) return 0;
+    if (!IsIndexIn(blk, numBlocks)) return 0;
     int bestPort = -1;
     double best = 0.0;
     ForEachBlockPort(blockList[blk], numPorts, blockList[blk].numBlkPorts, [&](int p) {
@@ -234,7 +220,7 @@ int CPfdDrawing::GetIdNearestPort(PfdAuxId auxBlkId, int x, int y, double maxDis
 }
 
 int CPfdDrawing::GetIdsTwoNearestPorts(int blk, int x, int y, int& nearest, int& second) {
-    if (!IsIndex(blk, numBlocks)) return 0;
+    if (!IsIndexIn(blk, numBlocks)) return 0;
     const double bound = static_cast<double>(hiX) + static_cast<double>(hiY);
     double best = bound;
     nearest = -1;
@@ -252,7 +238,7 @@ int CPfdDrawing::GetIdsTwoNearestPorts(int blk, int x, int y, int& nearest, int&
 }
 
 int CPfdDrawing::GetDistBetweenTwoPorts(int portA, int portB, double& dist) {
-    if (!IsIndex(portA, numPorts) || !IsIndex(portB, numPorts)) return 0;
+    if (!IsIndexIn(portA, numPorts) || !IsIndexIn(portB, numPorts)) return 0;
     const CPfdPort& a = portList[portA];
     const CPfdPort& b = portList[portB];
     dist = Distance(a.origX, a.origY, b.origX, b.origY);
@@ -266,10 +252,10 @@ int CPfdDrawing::GetDistBetweenTwoPorts(PfdAuxId auxBlkA, PfdAuxId auxPortA, Pfd
 }
 
 int CPfdDrawing::GetNearestLocalPorts(int portA, int portB, int blk, int& localA, int& localB) {
-    const bool hasA = IsIndex(portA, numPorts);
-    const bool hasB = IsIndex(portB, numPorts);
+    const bool hasA = IsIndexIn(portA, numPorts);
+    const bool hasB = IsIndexIn(portB, numPorts);
     int spare = 0;
-    if ((!hasA && !hasB) || !IsIndex(blk, numBlocks) || StreamsAttachedToBlock(blk, spare)) return 0;
+    if ((!hasA && !hasB) || !IsIndexIn(blk, numBlocks) || StreamsAttachedToBlock(blk, spare)) return 0;
     if ((hasA && portList[portA].parentBlkId == blk) || (hasB && portList[portB].parentBlkId == blk))
         return 0;
 
@@ -290,22 +276,10 @@ int CPfdDrawing::GetLocalStreams(int x, int y, int w, int h, int maxStreams, int
     if (strs == nullptr && maxStreams > 0) return 0;
     const Span spanX{static_cast<long long>(x) - w / 2, static_cast<long long>(x) + w / 2};
     const Span spanY{static_cast<long long>(y) - h / 2, static_cast<long long>(y) + h / 2};
-    const SegmentAxis vert{&CPfdDrawing::GetIndNextLoVertProfileElem,
-                           &CPfdDrawing::GetIndNextHiVertProfileElem,
-                           vertProfile,
-                           numVertProfile,
-                           vertSegList,
-                           numVertSegs};
-    const SegmentAxis horiz{&CPfdDrawing::GetIndNextLoHorizProfileElem,
-                            &CPfdDrawing::GetIndNextHiHorizProfileElem,
-                            horizProfile,
-                            numHorizProfile,
-                            horizSegList,
-                            numHorizSegs};
     IdCollection found;
     found.count = 0;
-    if (!CollectCrossingSegments(*this, vert, spanX, spanY, found) ||
-        !CollectCrossingSegments(*this, horiz, spanY, spanX, found))
+    if (!CollectCrossingSegments(SegmentTable::Vert(*this), spanX, spanY, found) ||
+        !CollectCrossingSegments(SegmentTable::Horiz(*this), spanY, spanX, found))
         return 0;
 
     std::sort(found.ids, found.ids + found.count);
@@ -317,15 +291,15 @@ int CPfdDrawing::GetLocalStreams(int x, int y, int w, int h, int maxStreams, int
 int CPfdDrawing::GetLocalStreams(int x, int y, int w, int h, int maxStreams, int& numStrs,
                                  PfdAuxId* auxStrIds) {
     if (auxStrIds == nullptr && maxStreams > 0) return 0;
-    int strs[kMaxCollectedIds];
-    if (!GetLocalStreams(x, y, w, h, kMaxCollectedIds, numStrs, strs)) return 0;
+    int strs[pfd::kMaxStreamIds];
+    if (!GetLocalStreams(x, y, w, h, pfd::kMaxStreamIds, numStrs, strs)) return 0;
     for (int i = 0; i < numStrs && i < maxStreams; ++i) auxStrIds[i] = AuxStrID(strs[i]);
     return 1;
 }
 
 int CPfdDrawing::IsStreamInBlockBounds(int str, int blk) {
     Path path;
-    if (!ReadPath(streamList, numStreams, str, path) || !IsIndex(blk, numBlocks)) return 0;
+    if (!ReadPath(streamList, numStreams, str, path) || !IsIndexIn(blk, numBlocks)) return 0;
     const CPfdBlock& b = blockList[blk];
     for (int i = 0; i + 1 < path.num; ++i) {
         const int minX = pfd::Min(path.xs[i], path.xs[i + 1]), maxX = pfd::Max(path.xs[i], path.xs[i + 1]);
@@ -336,7 +310,7 @@ int CPfdDrawing::IsStreamInBlockBounds(int str, int blk) {
 }
 
 int CPfdDrawing::IsStreamAttachedToBlock(int str, int blk) {
-    if (!IsIndex(blk, numBlocks) || !IsIndex(str, numStreams)) return 0;
+    if (!IsIndexIn(blk, numBlocks) || !IsIndexIn(str, numStreams)) return 0;
     int attached = 0;
     ForEachBlockPort(blockList[blk], numPorts, kMaxExaminedPorts, [&](int p) {
         attached = portList[p].childStrId == str ? 1 : 0;
@@ -348,7 +322,7 @@ int CPfdDrawing::IsStreamAttachedToBlock(int str, int blk) {
 int CPfdDrawing::GetAllStreamsInBlockBounds(int blk, int maxStreams, int& numStrs, int* strs,
                                             int excludeAttached) {
     if (strs == nullptr && maxStreams > 0) return 0;
-    if (!IsIndex(blk, numBlocks)) {
+    if (!IsIndexIn(blk, numBlocks)) {
         numStrs = 0;
         return 0;
     }
@@ -360,7 +334,7 @@ int CPfdDrawing::GetAllStreamsInBlockBounds(int blk, int maxStreams, int& numStr
 int CPfdDrawing::GetAllStreamsInBlockBounds(PfdAuxId auxBlkId, int maxStreams, int& numStrs,
                                             PfdAuxId* auxStrIds, int excludeAttached) {
     const int blk = GetInternalBlkIdFromAuxBlkId(auxBlkId);
-    if (maxStreams < 1 || auxStrIds == nullptr || !IsIndex(blk, numBlocks)) return 0;
+    if (maxStreams < 1 || auxStrIds == nullptr || !IsIndexIn(blk, numBlocks)) return 0;
     // Aux ids are written as the streams are found, which is what collecting
     // indices first and translating them afterwards would give.
     numStrs = CollectStreamsInBlockBounds(*this, blk, maxStreams, excludeAttached,
