@@ -365,8 +365,10 @@ public:
     // around (x, y), read from the segment index: ascending, each once.
     // numStrs gets the count; strs receives the first maxStreams of them (none
     // when maxStreams <= 0).  1 when at least one was found; 0 with numStrs 0
-    // when none; 0 with everything untouched when more than 256 qualifying
-    // segments are met, or strs is null while maxStreams > 0.
+    // when none.  0 with numStrs and strs untouched when strs is null while
+    // maxStreams > 0, or when the search gives up: it holds 256 segment hits
+    // (a stream counts once per segment) and stops at the next profile
+    // position it meets with all 256 taken.
     int GetLocalStreams(int x, int y, int w, int h, int maxStreams, int& numStrs, int* strs);
     // The same handing back aux stream ids (0 for a stream without one);
     // numStrs keeps the full count, which may exceed maxStreams.
