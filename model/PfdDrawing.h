@@ -255,8 +255,159 @@ protected:
     // ---- Streams, protected (network/) -------------------------------------
 
     // ---- Segment tables (segments/) ----------------------------------------
+    // The vertical and horizontal segments of stream paths: one entry per
+    // axis-parallel path segment, the entries of one stream forming one run,
+    // runs in ascending stream order.  A derived class keeps them in step with
+    // the stream table: AddNewStreamSegments right after adding a stream,
+    // DeleteStreamSegments(s, last) with each DeleteStream(s).  Each Vert
+    // member has a Horiz twin doing the same on the horizontal table.
+
+    // One segment table with its profile; every twin below calls into it.
+    struct SegmentTable;
+
+    // 1 when 0 <= seg < the table's count, else 0.
+    int ValidVertSegIndex(int seg);
+    int ValidHorizSegIndex(int seg);
+    // Enters every segment of a path for stream str, pair by pair in path
+    // order.  Coincident and diagonal pairs are skipped.  Result 1 when the
+    // path was entered; 0 for a stream index not in use, a negative count, a
+    // null array or memory running out (pairs entered before that stay).
+    int AddNewStreamSegments(int str, int numPts, int* xs, int* ys);
+    // Enters the segment between two consecutive path points into its table
+    // and profile when it is vertical or horizontal and not of zero length.
+    // Result 0 for a stream index not in use or memory running out, else 1.
+    int AddNewStreamSegment(int str, int x1, int y1, int x2, int y2);
+    // Appends the entry (fixed, hi, lo, str) at the end of the table without
+    // touching the profile.  The stream index is not compared with the stream
+    // table (the index may run ahead of it during a deletion).  Result 0, and
+    // nothing appended, for str < 0, hi <= lo or memory running out.
+    int AddNewVertSegment(int str, int fixedCoord, int hiCoord, int loCoord);
+    int AddNewHorizSegment(int str, int fixedCoord, int hiCoord, int loCoord);
+    // The entry's coordinates, result 1; 0 and nothing written for an invalid
+    // entry index.
+    int GetVertSegmentData(int seg, int& fixedCoord, int& hiCoord, int& loCoord);
+    int GetHorizSegmentData(int seg, int& fixedCoord, int& hiCoord, int& loCoord);
+    // Bisections by stream: the first entry of str's run, the last entry of
+    // it, and the first entry whose stream index is greater than str.  Result
+    // 1 and the entry index, or 0 with `seg` untouched when there is none.
+    int VertSegLowerBoundIndex(int str, int& seg);
+    int HorizSegLowerBoundIndex(int str, int& seg);
+    int VertSegHigherBoundIndex(int str, int& seg);
+    int HorizSegHigherBoundIndex(int str, int& seg);
+    int VertSegTargetIndex(int str, int& seg);
+    int HorizSegTargetIndex(int str, int& seg);
+    // The stream index of the last entry, the highest present; -1 for an
+    // empty table.
+    int GetVertSegHighStreamID();
+    int GetHorizSegHighStreamID();
+    // Removes stream s's entries from both tables; the run of stream m (the
+    // stream that takes slot s in the stream table) then moves to where s's
+    // entries belong and carries s.  Pass m = s when s was the last stream.
+    // Afterwards every table is sorted by stream and holds no entry of m.
+    // Result 0, nothing changed, for s < 0 or m < s.
+    int DeleteStreamSegments(int s, int m);
+    // Deletes the stream's run, if any; result 1 when one was deleted.
+    int DeleteVertSegments(int str);
+    int DeleteHorizSegments(int str);
+    // Deletes entries first..last inclusive from the table and the profile;
+    // later entries move down and the profile follows them.  One pass over
+    // the profile.  Result 0, nothing changed, for an invalid or empty range.
+    int DeleteVertSegmentRange(int first, int last);
+    int DeleteHorizSegmentRange(int first, int last);
+    // The clean-up of DeleteStreamSegments in both tables, vertical first.
+    // Result 1 when either table changed.
+    int CleanUpSegmentDelete(int s, int m);
+    // When m's run ends the table, moves it to where stream s's entries
+    // belong (before the first entry of a stream above s) and relabels it s.
+    // Result 1 when the table changed, else 0.
+    int CleanUpVertSegmentDelete(int s, int m);
+    int CleanUpHorizSegmentDelete(int s, int m);
+    // Moves the run first..last so that its leading end lands on target: below
+    // the run it begins there, above it ends there; the entries passed over
+    // shift the other way.  Result 1 when moved; 0, nothing moved, for an
+    // invalid index, first > last or a target inside the run.
+    int MoveVertSegmentRange(int target, int first, int last);
+    int MoveHorizSegmentRange(int target, int first, int last);
+    // Exchanges the lower run (loLen entries from loStart) with the upper run
+    // right after it (hiLen entries from hiStart = loStart + loLen), the lower
+    // run ending at loDest = loStart + hiLen; the profile follows.  Done in
+    // place, so it needs no buffer.  Result 1; 0, nothing changed, when the
+    // arguments do not describe two adjacent non-empty runs of the table.
+    int SwapVertSegContigRanges(int loStart, int loDest, int hiStart, int hiLen, int loLen);
+    int SwapHorizSegContigRanges(int loStart, int loDest, int hiStart, int hiLen, int loLen);
+    // Relabels entries first..last with stream index str when the entry
+    // before carries str - 1 and the entry after str + 1 (a table end counts
+    // as either).  Result 1 when relabelled; 0, nothing changed, otherwise or
+    // for an invalid range.
+    int InsertNewStreamIdInVsegs(int str, int first, int last);
+    int InsertNewStreamIdInHsegs(int str, int first, int last);
+    // Grow a full table by 16 entries before an append (result 1 when there is
+    // room, 0 when memory ran out); shrink it by 16 when exactly 16 stand free.
+    int ReallocMoreVertSegsAsNeeded();
+    void ReallocLessVertSegsAsNeeded();
+    int ReallocMoreHorizSegsAsNeeded();
+    void ReallocLessHorizSegsAsNeeded();
 
     // ---- Segment profiles (segments/) --------------------------------------
+    // Each table's entry indices ordered by fixedCoord (x for vertical, y for
+    // horizontal segments); equal coordinates keep their insertion order.  A
+    // position's coordinate is the fixedCoord of the entry it holds.
+
+    // 1 when 0 <= pos < the profile's count, else 0.
+    int ValidVertProfileElem(int pos);
+    int ValidHorizProfileElem(int pos);
+    // Compare v with the coordinate of a position: Gt v > c, Ge v >= c, Lt
+    // v < c, Le v <= c.  Position -1 stands for the last position in Gt and Ge
+    // and for position 0 in Lt and Le.  0 for an empty profile or any other
+    // invalid position.
+    int IsGtVertSeg(int v, int pos);
+    int IsGtHorizSeg(int v, int pos);
+    int IsGeVertSeg(int v, int pos);
+    int IsGeHorizSeg(int v, int pos);
+    int IsLtVertSeg(int v, int pos);
+    int IsLtHorizSeg(int v, int pos);
+    int IsLeVertSeg(int v, int pos);
+    int IsLeHorizSeg(int v, int pos);
+    // Bisections: the first position whose coordinate is greater than v
+    // (NextHi), the last position whose coordinate is less than v (NextLo).
+    // Result 1 and the position; 0 with `pos` untouched when there is none.
+    int GetIndNextHiVertProfileElem(int v, int& pos);
+    int GetIndNextHiHorizProfileElem(int v, int& pos);
+    int GetIndNextLoVertProfileElem(int v, int& pos);
+    int GetIndNextLoHorizProfileElem(int v, int& pos);
+    // Inserts an entry index after every position of equal or lower
+    // coordinate.  Result 0, nothing inserted, for an invalid entry index or
+    // memory running out.
+    int AddToVertProfile(int seg);
+    int AddToHorizProfile(int seg);
+    // Removes a position, later positions moving down.  Result 0, nothing
+    // changed, for an invalid position.
+    int RemoveFromVertProfile(int pos);
+    int RemoveFromHorizProfile(int pos);
+    // Removes the position holding the entry index, searched within the
+    // positions of the entry's coordinate.  Result 1 when one was removed.
+    int DeleteVertProfileElemBySeg(int seg);
+    int DeleteHorizProfileElemBySeg(int seg);
+    // The position holding oldSeg, searched as above, holds newSeg
+    // afterwards.  Result 0, nothing changed, when either is not a valid
+    // entry index or oldSeg is not found.
+    int RenumberIndInVertProfile(int oldSeg, int newSeg);
+    int RenumberIndInHorizProfile(int oldSeg, int newSeg);
+    // The position holding the entry index, result 1; 0 and `pos` untouched
+    // for an invalid entry index or one the profile does not hold.
+    int GetVprofIndFromVsegInd(int seg, int& pos);
+    int GetHprofIndFromHsegInd(int seg, int& pos);
+    // The coordinates of the entry at a position, result 1; 0 and nothing
+    // written for an invalid position.
+    int GetVertSegData(int pos, int& fixedCoord, int& hiCoord, int& loCoord);
+    int GetHorizSegData(int pos, int& fixedCoord, int& hiCoord, int& loCoord);
+    // Grow a full profile by 16 before an insertion (result 1 when there is
+    // room, 0 when memory ran out); after a removal give back every whole
+    // step of 16 that stands free.
+    int ReallocMoreVertProfileAsNeeded();
+    void ReallocLessVertProfileAsNeeded();
+    int ReallocMoreHorizProfileAsNeeded();
+    void ReallocLessHorizProfileAsNeeded();
 
     // ---- Lifetime helpers ---------------------------------------------------
     // Releases every table and array; the drawing is left with empty tables.
