@@ -1,5 +1,8 @@
 #include "routing/PfdRouteGrid.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "OrbUtil.h"
 #include "model/internal/PfdMath.h"
 #include "model/internal/PfdTable.h"
@@ -26,9 +29,25 @@ bool InsideMargin(int v, int lo, int hi, long long margin) { return lo + margin 
 // ---- CPfdGridAxis ---------------------------------------------------------
 
 CPfdGridAxis::CPfdGridAxis()
-    : grid(nullptr), loLine(0), hiLine(0), hasOneWindow(0), hasTwoWindows(0), numLines1(0), numLines2(0),
-      extraLines1(0), extraLines2(0), lines1(nullptr), lines2(nullptr), isEnabled(0), startCoord(0),
-      endCoord(0), loBound(0), hiBound(0), keyDist(1), fineStep(1), coarseStep(1) {}
+    : grid(nullptr),
+      loLine(0),
+      hiLine(0),
+      hasOneWindow(0),
+      hasTwoWindows(0),
+      numLines1(0),
+      numLines2(0),
+      extraLines1(0),
+      extraLines2(0),
+      lines1(nullptr),
+      lines2(nullptr),
+      isEnabled(0),
+      startCoord(0),
+      endCoord(0),
+      loBound(0),
+      hiBound(0),
+      keyDist(1),
+      fineStep(1),
+      coarseStep(1) {}
 
 CPfdGridAxis::~CPfdGridAxis() {
     delete[] lines1;
@@ -211,8 +230,23 @@ int CPfdGridAxis::GetIndex(int a, int& index) const {
 // ---- CPfdRouteGrid --------------------------------------------------------
 
 CPfdRouteGrid::CPfdRouteGrid(CPfdRouteSearch* owner)
-    : isReady(0), hasEnds(0), hasBounds(0), hasSpacing(0), isValid(0), startX(0), startY(0), endX(0),
-      endY(0), loX(0), hiX(0), loY(0), hiY(0), keyDist(1), fineStep(1), coarseStep(1), search(owner) {}
+    : isReady(0),
+      hasEnds(0),
+      hasBounds(0),
+      hasSpacing(0),
+      isValid(0),
+      startX(0),
+      startY(0),
+      endX(0),
+      endY(0),
+      loX(0),
+      hiX(0),
+      loY(0),
+      hiY(0),
+      keyDist(1),
+      fineStep(1),
+      coarseStep(1),
+      search(owner) {}
 
 void CPfdRouteGrid::SetEnds(int sx, int sy, int ex, int ey) {
     if (hasEnds) return;

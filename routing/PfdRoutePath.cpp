@@ -24,8 +24,16 @@ long long Distance(int a, int b) {
 }  // namespace
 
 CPfdRoutePath::CPfdRoutePath()
-    : numPoints(0), maxPoints(0), xCoords(nullptr), yCoords(nullptr), length(0), strCost(0), blkCost(0),
-      bendCost(0), totalCost(0), search(nullptr) {}
+    : numPoints(0),
+      maxPoints(0),
+      xCoords(nullptr),
+      yCoords(nullptr),
+      length(0),
+      strCost(0),
+      blkCost(0),
+      bendCost(0),
+      totalCost(0),
+      search(nullptr) {}
 
 int CPfdRoutePath::ReallocMorePointsAsNeeded() {
     if (numPoints < maxPoints) return 1;

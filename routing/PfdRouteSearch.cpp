@@ -44,8 +44,22 @@ CPfdRoutePath* CPfdRouteQueue::PopCheapestPath() {
 // ---- CPfdRouteSearch -------------------------------------------------------
 
 CPfdRouteSearch::CPfdRouteSearch(CPfdGroup* routedGroup)
-    : hasEnds(0), hasBounds(0), hasSpacing(0), startX(0), startY(0), endX(0), endY(0), loX(0), hiX(0),
-      loY(0), hiY(0), spacing(0), queue(this), grid(this), curPath(nullptr), group(routedGroup),
+    : hasEnds(0),
+      hasBounds(0),
+      hasSpacing(0),
+      startX(0),
+      startY(0),
+      endX(0),
+      endY(0),
+      loX(0),
+      hiX(0),
+      loY(0),
+      hiY(0),
+      spacing(0),
+      queue(this),
+      grid(this),
+      curPath(nullptr),
+      group(routedGroup),
       numExpanded(0) {}
 
 void CPfdRouteSearch::SetEnds(int sx, int sy, int ex, int ey) {
