@@ -142,8 +142,188 @@ public:
     int MoveBlockWithinMaster(PfdAuxId auxBlkId, int x, int y);
 
     // ---- Ports (network/) --------------------------------------------------
+    // Port indices are valid from 0 to NumPorts() - 1.  A port is named from
+    // outside by the pair (aux id of its block, aux id of the port).
+    int NumPorts();
+    // The port table; valid until the next add or delete of a port.
+    CPfdPort* GetPortList();
+    // The first port, in the order of the block's port list, carrying auxPortId;
+    // -1 when no block carries auxBlkId or the block has no such port.
+    int GetInternalPortIdFromAuxPortId(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    // Writes 0 to both outputs, then for a valid port the aux ids of its block
+    // and of the port.  1 for a valid port, else 0.
+    int AuxPortID(int port, PfdAuxId& auxBlkId, PfdAuxId& auxPortId);
+    // 1 when the port is valid and sits on the named face of its block, else 0.
+    int IsLoXPort(int port);
+    int IsHiXPort(int port);
+    int IsLoYPort(int port);
+    int IsHiYPort(int port);
+    int IsLoXPort(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    int IsHiXPort(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    int IsLoYPort(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    int IsHiYPort(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    // The original point, type and side of a valid port, and 1; 0 and the
+    // outputs untouched otherwise.
+    int GetOrigPortInfo(int port, int& x, int& y, int& type, int& side);
+    int GetOrigPortInfo(PfdAuxId auxBlkId, PfdAuxId auxPortId, int& x, int& y, int& type, int& side);
+    // As GetOrigPortInfo, with the point on the block surface.
+    int GetSurfPortInfo(int port, int& x, int& y, int& type, int& side);
+    int GetSurfPortInfo(PfdAuxId auxBlkId, PfdAuxId auxPortId, int& x, int& y, int& type, int& side);
+    // The aux id of the block's j-th port; 0 when there is no such block or
+    // port, or the port has no aux id.
+    PfdAuxId BlkPortID(PfdAuxId auxBlkId, int j);
+    // Writes 0 to x and y, then for a valid block the tag position: centred
+    // over the block, beside the high-y face when it has fewer ports than the
+    // low-y face, else beside the low-y face.  1 for a valid block, else 0.
+    int GenerateBlkTagPos(int blk, int textHeight, int numChars, int& x, int& y);
+    int GenerateBlkTagPos(PfdAuxId auxBlkId, int textHeight, int numChars, int& x, int& y);
+    // The port's bounds box in the order low x, high x, low y, high y, and 1;
+    // 0 and the outputs untouched for an invalid port.
+    int GetPortRanges(int port, int& loX, int& hiX, int& loY, int& hiY);
+    // Appends a port at exactly (x, y) with the given side code to block blk.
+    // A side code other than -10 to -13 gives a bounds box collapsed to the
+    // point.  1 when added; 0, and nothing changed, for an invalid block or
+    // when memory runs out.
+    int AddNewPort(int blk, int type, int side, int x, int y);
+    // Appends a port to block blk at (x, y) moved onto the nearest face of the
+    // block's inner box.  1 when added; 0 for an invalid block or when memory
+    // runs out.
+    int AddNewPort(int blk, int type, int x, int y);
+    // As above on the block with aux id auxBlkId, then gives the new port the
+    // aux id auxPortId (not checked for uniqueness).  0 for an unknown block.
+    int AddNewPort(PfdAuxId auxBlkId, PfdAuxId auxPortId, int type, int x, int y);
+    // Puts both points of the port at (x, y) with the bounds of the given side
+    // code (collapsed to the point for a code other than -10 to -13); the
+    // port's recorded side does not change.  An invalid port is ignored.
+    void MovePort(int port, int side, int x, int y);
+    // Shifts the port's points and bounds; an invalid port is ignored.  The
+    // path of its stream does not move.
+    void MovePort(int port, int dx, int dy);
+    // Frees the port's end of its stream; the stream stays.  An invalid port
+    // is ignored.
+    void DisconnectPortFromStream(int port);
+    // Deletes the port: a stream attached only there is deleted with it, a
+    // stream attached at both ends keeps its other end.  The last port takes
+    // the freed index.  An invalid port is ignored.
+    void DeletePort(int port);
 
     // ---- Streams (network/) ------------------------------------------------
+    // Stream indices are valid from 0 to NumStreams() - 1.  A stream's ends
+    // are always -1 (free) or a port in use.
+    int NumStreams();
+    // The stream table; valid until the next add or delete of a stream.
+    CPfdStream* GetStreamList();
+    // The first stream, in table order, carrying auxStrId; -1 when none.
+    int GetInternalStrIdFromAuxStrId(PfdAuxId auxStrId);
+    // The stream's aux id; 0 for an invalid stream.
+    PfdAuxId AuxStrID(int str);
+    // The host's type code of the stream; 0 for an invalid or unknown stream.
+    int GetStreamType(int str);
+    int GetStreamType(PfdAuxId auxStrId);
+    // The two end ports (-1 for a free end) and 1; both outputs -1 and 0 for
+    // an invalid stream.
+    int GetStreamPorts(int str, int& srcPort, int& sinkPort);
+    // Writes 0 to all four outputs, then for each end of a known stream that
+    // is a port the aux ids of its block and of the port.  1 when the stream
+    // is known, else 0.
+    int GetStreamPorts(PfdAuxId auxStrId, PfdAuxId& srcAuxBlkId, PfdAuxId& srcAuxPortId,
+                       PfdAuxId& sinkAuxBlkId, PfdAuxId& sinkAuxPortId);
+    // Classes of a stream by its ends: disconnected (both free), short (one
+    // attached), dangling (short with more than 2 vertices), long (both
+    // attached).  1 when the stream is valid and in the class, else 0.
+    int IsDisconnectedStream(int str);
+    int IsShortStream(int str);
+    int IsDanglingStream(int str);
+    int IsLongStream(int str);
+    int IsDisconnectedStream(PfdAuxId auxStrId);
+    int IsShortStream(PfdAuxId auxStrId);
+    int IsDanglingStream(PfdAuxId auxStrId);
+    int IsLongStream(PfdAuxId auxStrId);
+    // Copies the path into xs and ys and its vertex count into numPts, and
+    // gives 1, when the stream is valid and has at most maxPoints vertices.
+    // Otherwise numPts = 0 and the result is 0 (also for null arrays).
+    int GetStreamCoords(int str, int maxPoints, int& numPts, int* xs, int* ys);
+    int GetStreamCoords(PfdAuxId auxStrId, int maxPoints, int& numPts, int* xs, int* ys);
+    // With two free ports: appends a stream between them with a copy of the
+    // path, added = 1.  When exactly one port, or both, carry the same stream:
+    // replaces that stream's path, added = 0.  Two different streams: nothing,
+    // added = 0.  A port index that names no port is a free end.  A stream
+    // from a port to itself is never created; a negative count, or a null
+    // array with a positive count, changes nothing (added = 0).
+    void AddNewStream(int type, int srcPort, int sinkPort, int count, int* xs, int* ys, int& added);
+    // As above with ports named by aux pairs (a pair naming no port gives a
+    // free end); a stream it creates gets auxStrId.  1 when it created one.
+    int AddNewStream(PfdAuxId auxStrId, int type, PfdAuxId srcAuxBlkId, PfdAuxId srcAuxPortId,
+                     PfdAuxId sinkAuxBlkId, PfdAuxId sinkAuxPortId, int count, int* xs, int* ys);
+    // Replaces the stream's path with a copy of the given one; type and ends
+    // stay.  1 when replaced; 0, and nothing changed, for an invalid stream, a
+    // negative count, a null array with a positive count or lack of memory.
+    int UpdateStreamPath(int str, int count, int* xs, int* ys);
+    int UpdateStreamPath(PfdAuxId auxStrId, int count, int* xs, int* ys);
+    // Shifts every vertex of the path; an invalid stream is ignored.
+    void MoveStream(int str, int dx, int dy);
+    // Deletes the stream and frees its ports; the last stream takes the freed
+    // index.  An invalid stream is ignored.
+    void DeleteStream(int str);
+    void DeleteStream(PfdAuxId auxStrId);
+
+    // The port's stream; -1 for a free or invalid port.
+    int GetChildStreamId(int port);
+    // The aux id of the port's stream; 0 when there is no such port or stream,
+    // or the stream has no aux id.
+    PfdAuxId GetChildStreamId(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    // Writes the port's stream (-1 when none) to str; 1 when it has one.
+    int StreamAttachedToPort(int port, int& str);
+    // When the port has a stream, writes its aux id and gives 1 if that is not
+    // 0; without a stream gives 0 and leaves auxStrId untouched.
+    int StreamAttachedToPort(PfdAuxId auxBlkId, PfdAuxId auxPortId, PfdAuxId& auxStrId);
+    // 1 when neither port carries a stream (an invalid port carries none).
+    int NoChildStreams(int portA, int portB);
+    int NoChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB, PfdAuxId auxPortB);
+    // 1 and that stream in str when exactly one port carries a stream; else 0
+    // with str untouched.  The aux form writes the stream's aux id.
+    int OneChildStream(int portA, int portB, int& str);
+    int OneChildStream(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB, PfdAuxId auxPortB,
+                       PfdAuxId& auxStrId);
+    // 1 and the stream in str when both ports carry the same stream; else 0
+    // with str untouched.  The aux form writes the stream's aux id.
+    int IdenticalChildStreams(int portA, int portB, int& str);
+    int IdenticalChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB, PfdAuxId auxPortB,
+                              PfdAuxId& auxStrId);
+    // 1 when both ports carry streams and they differ.
+    int DifferentChildStreams(int portA, int portB);
+    int DifferentChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB, PfdAuxId auxPortB);
+    // 1 when a port of the block carries a stream; 0 otherwise and for an
+    // invalid block.  spare is neither read nor written.
+    int StreamsAttachedToBlock(int blk, int& spare);
+    int StreamsAttachedToBlock(PfdAuxId auxBlkId, int& spare);
+    // Examines the block's first maxStreams ports (none when maxStreams <= 0
+    // or the block is invalid) and lists their streams in strs, highest index
+    // first; a stream with both ends on the block is listed twice.  numStrs
+    // gets the count.  0, and nothing written, for a null array with a
+    // positive maxStreams; else 1.
+    int GetAttachedStreams(int blk, int maxStreams, int& numStrs, int* strs);
+    // Examines the block's first 256 ports and writes the aux ids of the first
+    // maxStreams streams found, highest index first; numStrs gets the number
+    // found, which may exceed maxStreams.
+    int GetAttachedStreams(PfdAuxId auxBlkId, int maxStreams, int& numStrs, PfdAuxId* auxStrIds);
+    // As GetAttachedStreams, but frees each examined port from its stream and
+    // lists the streams in port-list order.
+    int DisconnectBlockFromStreams(int blk, int maxStreams, int& numStrs, int* strs);
+    int DisconnectBlockFromStreams(PfdAuxId auxBlkId, int maxStreams, int& numStrs, PfdAuxId* auxStrIds);
+    // 1 when the port's original point is more than tol away, on either axis,
+    // from the first vertex of its stream; also 1 when the port has no
+    // stream or its stream has no vertices or more than 256.  0 for an
+    // invalid port.
+    int SourcePortAndChildStreamDiscrepancy(int port, int tol);
+    // As above with the last vertex of the port's stream.
+    int SinkPortAndChildStreamDiscrepancy(int port, int tol);
+    // 1 when the two ports have moved away from the ends of their streams:
+    // 0 when neither carries a stream, 1 on a source or sink discrepancy, 0
+    // when they carry streams, else 1 when the one stream is long.
+    int PortsAwayFromStream(int srcPort, int sinkPort, int tol);
+    int PortsAwayFromStream(PfdAuxId srcAuxBlkId, PfdAuxId srcAuxPortId, PfdAuxId sinkAuxBlkId,
+                            PfdAuxId sinkAuxPortId, int tol);
 
     // ---- Geometry queries (network/) ---------------------------------------
 
@@ -251,8 +431,56 @@ protected:
     void ChangeBlkChildPortId(int blk, int oldPort, int newPort);
 
     // ---- Ports, protected (network/) ---------------------------------------
+    // Table policy of the port table; the More member gives 1 when there is
+    // room for one more port, 0 when memory ran out.
+    int ReallocMorePortsAsNeeded();
+    void ReallocLessPortsAsNeeded();
+    // For a valid port: RemovePortFromParent, then PurgePort.
+    void WipeOutPortExistence(int port);
+    // Takes the port out of its block's port list (the list's last entry
+    // takes its place); nothing when the port or its block is invalid or the
+    // port is not listed.
+    void RemovePortFromParent(int port);
+    // For a valid port: writes the empty-slot values into the record.
+    void PurgePort(int port);
+    // Moves port `from` into the empty slot `to` and renames it in its
+    // block's list and its stream's end; nothing unless both are valid and
+    // slot `to` is empty.
+    void MovePortToEmptySlot(int to, int from);
+    // The bounds of a port at (x, y) on the face of side code `side`, in the
+    // order low x, high x, low y, high y; any other code writes nothing.
+    void GenPortBounds(int side, int x, int y, int& loX, int& hiX, int& loY, int& hiY);
+    // Moves (x, y) onto the nearest face of the block's inner box and gives
+    // the side code of that face, and 1; 0 and nothing written for an invalid
+    // block.
+    int PutPortLocOnBlockSurface(int blk, int x, int y, int& surfX, int& surfY, int& side);
 
     // ---- Streams, protected (network/) -------------------------------------
+    // Appends a stream with a copy of the path and attaches its ends.  An end
+    // that is not a free port in use is stored as -1; the same port at both
+    // ends, a negative count, a null array with a positive count or lack of
+    // memory adds nothing.  1 when added.
+    int AddNewStreamData(int type, int srcPort, int sinkPort, int count, int* xs, int* ys);
+    // Table policy of the stream table; the More member gives 1 when there is
+    // room for one more stream, 0 when memory ran out.
+    int ReallocMoreStreamsAsNeeded();
+    void ReallocLessStreamsAsNeeded();
+    // Deletes a valid stream, frees its ports and moves the last stream into
+    // its slot.
+    void DeleteStreamData(int str);
+    // For a valid stream: frees its end ports, then PurgeStream.
+    void WipeOutStreamExistence(int str);
+    // For a valid stream: releases its path and writes the empty-slot values.
+    void PurgeStream(int str);
+    // Moves stream `from` into the empty slot `to` and renames it at its end
+    // ports; nothing unless both are valid and slot `to` is empty.
+    void MoveStreamToEmptySlot(int to, int from);
+    // For a valid stream: frees the source end when it names the port, else
+    // the sink end when that names it.
+    void RemoveRefToPortByStr(int str, int port);
+    // For a valid stream: renames the source end when it names oldPort, else
+    // the sink end when that names it.
+    void PointToNewStrPort(int str, int oldPort, int newPort);
 
     // ---- Segment tables (segments/) ----------------------------------------
     // The vertical and horizontal segments of stream paths: one entry per

@@ -68,8 +68,25 @@ public:
     using CPfdDrawing::RemoveGroupFromParent;
 
     // Ports.
+    using CPfdDrawing::ReallocMorePortsAsNeeded;
+    using CPfdDrawing::ReallocLessPortsAsNeeded;
+    using CPfdDrawing::WipeOutPortExistence;
+    using CPfdDrawing::RemovePortFromParent;
+    using CPfdDrawing::PurgePort;
+    using CPfdDrawing::MovePortToEmptySlot;
+    using CPfdDrawing::GenPortBounds;
+    using CPfdDrawing::PutPortLocOnBlockSurface;
 
     // Streams.
+    using CPfdDrawing::AddNewStreamData;
+    using CPfdDrawing::ReallocMoreStreamsAsNeeded;
+    using CPfdDrawing::ReallocLessStreamsAsNeeded;
+    using CPfdDrawing::DeleteStreamData;
+    using CPfdDrawing::WipeOutStreamExistence;
+    using CPfdDrawing::PurgeStream;
+    using CPfdDrawing::MoveStreamToEmptySlot;
+    using CPfdDrawing::RemoveRefToPortByStr;
+    using CPfdDrawing::PointToNewStrPort;
 
     // Segment tables.
     using CPfdDrawing::AddNewHorizSegment;
