@@ -1,0 +1,36 @@
+// Drawings for the routing tests: streams entered into the segment index the
+// way a host's derived class does it, blocks with their inner boxes given
+// directly, and a brute-force reading of the segment tables.
+#ifndef PFD_ROUTING_FIXTURE_H
+#define PFD_ROUTING_FIXTURE_H
+
+#include <utility>
+#include <vector>
+
+#include "TestDrawing.h"
+
+using Path = std::vector<std::pair<int, int>>;
+
+// Stores a stream with free ends and enters its path into the segment index.
+// Returns the stream's index.
+inline int AddIndexedStream(TestDrawing& d, const Path& path) {
+    std::vector<int> xs, ys;
+    for (const auto& p : path) {
+        xs.push_back(p.first);
+        ys.push_back(p.second);
+    }
+    int added = 0;
+    const int n = static_cast<int>(path.size());
+    d.AddNewStream(0, -1, -1, n, xs.data(), ys.data(), added);
+    const int str = d.NumStreams() - 1;
+    d.AddNewStreamSegments(str, n, xs.data(), ys.data());
+    return str;
+}
+
+// Adds a block to the group whose inner box is x loX..hiX, y loY..hiY (even
+// sizes) with shell `shell`.
+inline void AddBlockInner(TestDrawing& d, int group, int loX, int hiX, int loY, int hiY, int shell) {
+    d.AddNewBlock(group, (loX + hiX) / 2, (loY + hiY) / 2, hiX - loX, hiY - loY, shell);
+}
+
+#endif
