@@ -169,40 +169,48 @@ int FirstPosAbove(const Table& t, long long v) {
     return pos;
 }
 
+// The fixed coordinate of the segment at profile position pos.
+template <class Table>
+int CoordAt(const Table& t, int pos) {
+    return t.segs[t.prof[pos]].fixedCoord;
+}
+
 // The number of segments of table t whose fixed coordinate lies in (lo, hi],
-// lo and hi taken in either order: the positions between two bisections.
+// lo and hi taken in either order: a bisection for the first one, then a walk
+// over the few that follow up to hi.
 template <class Table>
 long long NumSegsFixedWithin(const Table& t, long long a, long long b) {
     const long long lo = a < b ? a : b;
     const long long hi = a < b ? b : a;
-    return lo == hi ? 0 : FirstPosAbove(t, hi) - FirstPosAbove(t, lo);
+    long long count = 0;
+    for (int pos = FirstPosAbove(t, lo); pos < t.numProf && CoordAt(t, pos) <= hi; ++pos) ++count;
+    return count;
 }
 
 // Stream proximity units of a candidate at `fixed` from a1 to a2, with
 // `parallel` the table of segments parallel to it: the candidate's whole
 // length when a probe across it at its midpoint, reaching dist either side,
-// crosses one of them.
+// crosses one of them, that is when one lies in (fixed - dist, fixed + dist].
+// Where along the candidate the probe runs does not matter to the count.
 template <class Table>
 long long StrProximityUnits(const Table& parallel, int fixed, int a1, int a2, int dist) {
-    const long long probe = NumSegsFixedWithin(parallel, static_cast<long long>(fixed) - dist,
-                                               static_cast<long long>(fixed) + dist);
-    return probe >= 1 ? AbsDiff(a1, a2) : 0;
+    const long long lo = static_cast<long long>(fixed) - (dist < 0 ? -static_cast<long long>(dist) : dist);
+    const long long hi = 2LL * fixed - lo;
+    const int pos = FirstPosAbove(parallel, lo);
+    const bool near = pos < parallel.numProf && CoordAt(parallel, pos) <= hi;
+    return near ? AbsDiff(a1, a2) : 0;
 }
 
 // Stream coincidence units: the length the candidate at `fixed` from a1 to a2
-// shares with the segments of `parallel` lying on its own line.
+// shares with the segments of `parallel` lying on its own line, which stand
+// together in the profile from the first position not below `fixed`.
 template <class Table>
 long long StrCoincidenceUnits(const Table& parallel, int fixed, int a1, int a2) {
     const int lo = pfd::Min(a1, a2);
     const int hi = pfd::Max(a1, a2);
-    const int end = FirstPosAbove(parallel, fixed);
-    int start = 0;
-    if (parallel.NextBeyond(fixed, Table::Down, start))
-        ++start;
-    else
-        start = 0;
     long long units = 0;
-    for (int p = start; p < end; ++p) {
+    for (int p = FirstPosAbove(parallel, fixed - 1LL); p < parallel.numProf && CoordAt(parallel, p) == fixed;
+         ++p) {
         const CPfdSegment& seg = parallel.segs[parallel.prof[p]];
         const long long shared =
             static_cast<long long>(pfd::Min(seg.hiCoord, hi)) - pfd::Max(seg.loCoord, lo);

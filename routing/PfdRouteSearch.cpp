@@ -146,22 +146,24 @@ int CPfdRouteSearch::GenerateMoves(int x, int y, int* xs, int* ys) {
         bool alongX;
         bool higher;
     } kMoves[4] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    // A move keeps the line it does not run along, so that line's number is
+    // the current node's.  Every node a path reaches has line numbers.
+    int ix = 0;
+    int iy = 0;
+    if (!grid.GetXIndex(x, ix) || !grid.GetYIndex(y, iy)) return 0;
     int numMoves = 0;
     for (const auto& move : kMoves) {
         const CPfdGridAxis& axis = move.alongX ? grid.xAxis : grid.yAxis;
-        const int from = move.alongX ? x : y;
         int next = 0;
+        const int from = move.alongX ? x : y;
         if (!(move.higher ? axis.NextHigher(from, next) : axis.NextLower(from, next))) continue;
-        const int mx = move.alongX ? next : x;
-        const int my = move.alongX ? y : next;
-        int ix = 0;
-        int iy = 0;
-        if (!grid.GetXIndex(mx, ix) || !grid.GetYIndex(my, iy)) continue;
-        const int fresh = visited.MarkVisited(ix, iy);
+        int index = 0;
+        if (!axis.GetIndex(next, index)) continue;
+        const int fresh = move.alongX ? visited.MarkVisited(index, iy) : visited.MarkVisited(ix, index);
         if (fresh < 0) return -1;
         if (fresh == 0) continue;
-        xs[numMoves] = mx;
-        ys[numMoves] = my;
+        xs[numMoves] = move.alongX ? next : x;
+        ys[numMoves] = move.alongX ? y : next;
         ++numMoves;
     }
     return numMoves;

@@ -188,13 +188,7 @@ TEST_F(RouteMeasures, BlockProximityProbesAcrossTheMidpoint) {
 TEST_F(RouteMeasures, StreamMeasuresAgreeWithBruteForce) {
     std::mt19937 rng(6);
     std::uniform_int_distribution<int> c(1, 199);
-    for (int s = 0; s < 40; ++s) {
-        Path path{{c(rng), c(rng)}};
-        for (int k = 0; k < 4; ++k)
-            path.push_back(k % 2 ? std::make_pair(path.back().first, c(rng))
-                                 : std::make_pair(c(rng), path.back().second));
-        AddIndexedStream(d, path);
-    }
+    AddRandomIndexedStreams(d, rng, 40, 1, 199);
     auto brute = [&](bool vert, int fixed, int a1, int a2, int dist, int& cross, int& prox, int& coin) {
         const int lo = std::min(a1, a2), hi = std::max(a1, a2);
         const CPfdSegment* across = vert ? d.horizSegList : d.vertSegList;
@@ -240,11 +234,7 @@ TEST_F(RouteMeasures, StreamMeasuresAgreeWithBruteForce) {
 TEST_F(RouteMeasures, BlockMeasuresIgnoreTheOrderOfTheEnds) {
     std::mt19937 rng(12);
     std::uniform_int_distribution<int> c(10, 990);
-    for (int b = 0; b < 30; ++b) {
-        const int x = c(rng), y = c(rng);
-        AddBlockInner(d, 0, x, x + 2 * std::uniform_int_distribution<int>(1, 40)(rng), y,
-                      y + 2 * std::uniform_int_distribution<int>(1, 40)(rng), 4);
-    }
+    AddRandomBlocks(d, rng, 30, 10, 990, 1, 40, 4);
     for (int step = 0; step < 400; ++step) {
         const int fixed = c(rng), a1 = c(rng), a2 = c(rng), dist = step % 7;
         int u[8];
