@@ -198,33 +198,35 @@ int CPfdGridAxis::NextLower(int a, int& next) const { return NextLine(a, -1, nex
 
 int CPfdGridAxis::GetIndex(int a, int& index) const {
     if (!isEnabled) return 0;
-    if (a == loLine) {
-        index = 0;
-        return 1;
-    }
+    // Coarse lines counted from loLine up to `coord`; 64 bits, since the axis
+    // may span more than int's range.
+    auto coarseLinesTo = [this](int coord) { return (static_cast<long long>(coord) - loLine) / coarseStep; };
+    long long number = 0;
     int k = 0;
-    switch (FindRegion(a, false)) {
+    switch (a == loLine ? kBelow : FindRegion(a, false)) {
         case kBelow:
-            index = (a - loLine) / coarseStep;
-            return 1;
+            number = coarseLinesTo(a);
+            break;
         case kWindow1:
             if (!COrbUtil::GetIndEqualValue(a, numLines1, lines1, k)) return 0;
-            index = (lines1[0] - loLine) / coarseStep + k;
-            return 1;
+            number = coarseLinesTo(lines1[0]) + k;
+            break;
         case kBetween:
-            index = (a - loLine) / coarseStep + extraLines1;
-            return 1;
+            number = coarseLinesTo(a) + extraLines1;
+            break;
         case kWindow2:
             if (!COrbUtil::GetIndEqualValue(a, numLines2, lines2, k)) return 0;
-            index = (lines2[0] - loLine) / coarseStep + extraLines1 + k;
-            return 1;
-        case kAbove:
-            index = (a - loLine) / coarseStep + extraLines1 + extraLines2;
-            return 1;
-        case kNone:
+            number = coarseLinesTo(lines2[0]) + extraLines1 + k;
             break;
+        case kAbove:
+            number = coarseLinesTo(a) + extraLines1 + extraLines2;
+            break;
+        case kNone:
+            return 0;
     }
-    return 0;
+    if (number > INT_MAX) return 0;
+    index = static_cast<int>(number);
+    return 1;
 }
 
 // ---- CPfdRouteGrid --------------------------------------------------------

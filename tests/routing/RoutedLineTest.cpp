@@ -111,3 +111,38 @@ TEST(RoutedLineShell, ShellBelowFourGivesNoRoute) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoutedLineAlone, GroupWithoutDrawingRoutesAroundNothing) {
+    CPfdGroup g(0, 0, 200, 200, 20);
+    Routed r = Route(g, 50, 50, 70, 70);
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(r.points, (Points{{50, 50}, {70, 50}, {70, 70}}));
+}
+
+// Extents and shells near int's limits: the grid's margins and windows reach
+// past int's range before they are clipped.
+TEST(RoutedLineExtremes, WideGroupsAndHugeShellsStayInRange) {
+    const int big = 2147483647, small = -2147483647 - 1;
+    {
+        CPfdDrawing d(small, small, big, big, 20);
+        EXPECT_EQ(Route(d, big - 100, big - 100, big - 60, big - 80).result, 1);
+        EXPECT_EQ(Route(d, small + 100, small + 100, small + 60, small + 140).result, 1);
+        EXPECT_EQ(Route(d, big - 20, 0, big - 60, 0).result, 0);  // on the margin
+    }
+    {
+        CPfdDrawing d(small, small, big, big, 1 << 30);
+        const int f = 1 << 28;
+        Routed r = Route(d, 0, 0, 2 * f, f);
+        EXPECT_EQ(r.result, 1);
+        EXPECT_EQ(r.points.back(), (std::vector<int>{2 * f, f}));
+        EXPECT_EQ(Route(d, 0, 0, big - 3, 0).result, 0);
+    }
+    {
+        CPfdDrawing d(small, small, big, big, big);
+        EXPECT_EQ(Route(d, 0, 0, 5, 5).result, 0);  // key distance beyond a quarter of the span
+    }
+}
+
+}  // namespace
