@@ -16,6 +16,24 @@ const long long kBlkProximityWeight = 20;
 const long long kBlkCrossingWeight = 1000;
 const long long kBendCost = 300;
 
+// The measures of a stretch along one axis: the drawing's stream measures and
+// the group's block measures of that axis.
+struct AxisMeasures {
+    void (CPfdDrawing::*strProximity)(int, int, int, int, int&);
+    void (CPfdDrawing::*strCrossing)(int, int, int, int&);
+    void (CPfdDrawing::*strCoincidence)(int, int, int, int&);
+    void (CPfdGroup::*blkProximity)(int, int, int, int, int&);
+    void (CPfdGroup::*blkCrossing)(int, int, int, int&);
+};
+const AxisMeasures kVertMeasures = {
+    &CPfdDrawing::NumStrProximityUnitsVertSeg, &CPfdDrawing::NumStrCrossingCountVertSeg,
+    &CPfdDrawing::NumStrCoincidUnitsVertSeg, &CPfdGroup::NumBlkProximityUnitsVertSeg,
+    &CPfdGroup::NumBlkCrossingUnitsVertSeg};
+const AxisMeasures kHorizMeasures = {
+    &CPfdDrawing::NumStrProximityUnitsHorizSeg, &CPfdDrawing::NumStrCrossingCountHorizSeg,
+    &CPfdDrawing::NumStrCoincidUnitsHorizSeg, &CPfdGroup::NumBlkProximityUnitsHorizSeg,
+    &CPfdGroup::NumBlkCrossingUnitsHorizSeg};
+
 long long Distance(int a, int b) {
     long long d = static_cast<long long>(a) - b;
     return d < 0 ? -d : d;
@@ -149,25 +167,15 @@ void CPfdRoutePath::AddHorizSegmentCost(int y, int x1, int x2, int isBend) {
 void CPfdRoutePath::AddAxisSegmentCost(bool isVert, int fixed, int a1, int a2, int isBend) {
     if (search == nullptr || search->group == nullptr) return;
     CPfdGroup& g = *search->group;
+    const AxisMeasures& m = isVert ? kVertMeasures : kHorizMeasures;
     int sp = 0, sc = 0, so = 0, bp = 0, bc = 0;
     if (CPfdDrawing* d = g.drawing) {
-        if (isVert) {
-            d->NumStrProximityUnitsVertSeg(fixed, a1, a2, g.strProximityDist, sp);
-            d->NumStrCrossingCountVertSeg(fixed, a1, a2, sc);
-            d->NumStrCoincidUnitsVertSeg(fixed, a1, a2, so);
-        } else {
-            d->NumStrProximityUnitsHorizSeg(fixed, a1, a2, g.strProximityDist, sp);
-            d->NumStrCrossingCountHorizSeg(fixed, a1, a2, sc);
-            d->NumStrCoincidUnitsHorizSeg(fixed, a1, a2, so);
-        }
+        (d->*m.strProximity)(fixed, a1, a2, g.strProximityDist, sp);
+        (d->*m.strCrossing)(fixed, a1, a2, sc);
+        (d->*m.strCoincidence)(fixed, a1, a2, so);
     }
-    if (isVert) {
-        g.NumBlkProximityUnitsVertSeg(fixed, a1, a2, g.blkProximityDist, bp);
-        g.NumBlkCrossingUnitsVertSeg(fixed, a1, a2, bc);
-    } else {
-        g.NumBlkProximityUnitsHorizSeg(fixed, a1, a2, g.blkProximityDist, bp);
-        g.NumBlkCrossingUnitsHorizSeg(fixed, a1, a2, bc);
-    }
+    (g.*m.blkProximity)(fixed, a1, a2, g.blkProximityDist, bp);
+    (g.*m.blkCrossing)(fixed, a1, a2, bc);
     // Sums are taken in 64 bits and held at int's limits: a long stretch
     // through a block weighs 1000 per unit.
     length = pfd::ClampToInt(length + Distance(a1, a2));

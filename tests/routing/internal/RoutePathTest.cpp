@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "PfdLayout.h"
+#include "../RoutingFixture.h"
 #include "routing/PfdRouteSearch.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
         return pts;
     }
 
-    CPfdDrawing d;
+    TestDrawing d;
     CPfdRouteSearch search;
 };
 
@@ -90,6 +90,32 @@ TEST_F(RoutePath, CloneIsIndependent) {
     EXPECT_EQ(empty->GetLastPoint(x, y), 0);
     empty->ReplaceLastPoint(1, 1);
     EXPECT_EQ(empty->numPoints, 0);
+}
+
+// Each stretch is weighed against the streams and blocks: stream proximity 5,
+// crossing 10 and coincidence 150, block proximity 20 and crossing 1000 per
+// unit or item (both proximity distances are 10 in this group).
+TEST_F(RoutePath, StretchesAreWeighedAgainstStreamsAndBlocks) {
+    AddIndexedStream(d, {{0, 50}, {100, 50}});
+    search.SetEnds(0, 0, 90, 50);
+    CPfdRoutePath* p = Build({{20, 0}, {20, 10}});
+    p->AppendPoint(20, 55);  // crosses y = 50: 10
+    EXPECT_EQ(p->strCost, 10);
+    p->AppendPoint(40, 55);  // runs 5 beside the stream: 5 * 20
+    EXPECT_EQ(p->strCost, 110);
+    p->AppendPoint(40, 50);  // reaches y = 50 without crossing it
+    EXPECT_EQ(p->strCost, 110);
+    p->AppendPoint(90, 50);  // runs on the stream: 150 * 50, and beside it: 5 * 50
+    EXPECT_EQ((std::vector<int>{p->strCost, p->blkCost, p->bendCost, p->length}),
+              (std::vector<int>{110 + 7500 + 250, 0, 900, 45 + 20 + 5 + 50}));
+    EXPECT_EQ(p->totalCost, 7860 + 900 + 2 * 120);
+
+    AddBlockInner(d, 0, 200, 300, 450, 550, 4);
+    CPfdRoutePath* q = Build({{150, 500}, {160, 500}});
+    q->AppendPoint(250, 500);  // starts outside the block: no crossing; its probe at x 205 is near
+    EXPECT_EQ(q->blkCost, 20 * 90);
+    q->AppendPoint(250, 520);  // inside the block for 20 units, and near it
+    EXPECT_EQ(q->blkCost, 20 * 90 + 1000 * 20 + 20 * 20);
 }
 
 TEST(RouteQueue, EqualCostsLeaveFirstInFirstOut) {
