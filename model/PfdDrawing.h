@@ -106,8 +106,8 @@ public:
     void DeleteGroup(int group);
 
     // ---- Master-group placement (placement/) -------------------------------
-    // The block of the group whose outer box strictly holds (x, y) in the
-    // scanned direction; blk = -1 when there is none or the group index is out
+    // A block of the group whose outer box holds (x, y), as the group's own
+    // query finds it, in blk; -1 when there is none or the group index is out
     // of range.  Returns 1 when a block was found.
     int GetIdOfOccupyingBlkOuter(int group, int x, int y, int& blk);
     // The same, handing back the block's aux id; auxBlkId is left untouched and

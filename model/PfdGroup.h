@@ -169,8 +169,9 @@ public:
     int GetIdOfOccupyingBlkOuter(int x, int y);
     // The directional scans behind it, from profile position start: down the
     // low profiles or up the high ones, stopping once the bound is further
-    // than the outer width; the first block holding the point, or -1 (also for
-    // a start outside the profile).
+    // from the point than the widest block's outer box (the larger of the
+    // outer width and the maximum width plus twice the shell); the first block
+    // holding the point, or -1 (also for a start outside the profile).
     int GetIdOccupyingBlkViaLoLoX(int x, int y, int start);
     int GetIdOccupyingBlkViaHiHiX(int x, int y, int start);
     int GetIdOccupyingBlkViaLoLoY(int x, int y, int start);

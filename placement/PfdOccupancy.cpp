@@ -100,7 +100,12 @@ int ScanForOccupier(CPfdGroup& g, bool isX, bool isLow, int x, int y, int start)
     ProfileBounds b(g, isX, isLow, false);
     if (start < 0 || start >= b.num) return -1;
     long long coord = isX ? x : y;
+    // The stored outer width starts at twice the shell, below the outer width
+    // of a block that never raised the maximum width (up to that width plus
+    // twice the shell); the larger of the two never stops short of a block.
     long long maxWidth = isX ? g.xMaxOuterWidth : g.yMaxOuterWidth;
+    long long widest = (isX ? g.xMaxWidth : g.yMaxWidth) + 2LL * g.shellThickness;
+    if (widest > maxWidth) maxWidth = widest;
     int step = isLow ? -1 : 1;
     for (int p = start; p >= 0 && p < b.num; p += step) {
         long long bound = b(p);

@@ -118,8 +118,9 @@ int CPfdDrawing::SegmentTable::CleanUp(int s, int m) {
     // when it has none, so the table stays sorted either way.
     if (!Target(s, target) || !LowerBound(m, lo) || !HigherBound(m, hi)) return 0;
     if (target != lo && !MoveRange(target, lo, hi)) return 0;
-    // Relabelled whatever stream indices stand on either side: m is the
-    // stream now in slot s, and the run sits between streams below and above s.
+    // Relabelled without the neighbour rule: s - 1 or s + 1 may have no run
+    // in this table, yet the run stands between the streams below and above
+    // s, so the table stays sorted.
     SetStrId(s, target, target + (hi - lo));
     return 1;
 }
@@ -137,6 +138,9 @@ int CPfdDrawing::SegmentTable::SwapRanges(int loStart, int loDest, int hiStart, 
     if (loStart < 0 || loLen < 1 || hiLen < 1 || static_cast<long long>(loStart) + loLen != hiStart ||
         static_cast<long long>(loStart) + hiLen != loDest || hiEnd > numSegs)
         return 0;
+    // The runs change places by a rotation in place, so the swap needs no
+    // buffer and cannot fail for want of memory.  The profile follows in one
+    // pass, before the table moves, as in DeleteRange.
     RemapProfile(prof, numProf, [=](int v) {
         if (v >= loStart && v < hiStart) return v + hiLen;
         if (v >= hiStart && v < hiEnd) return v - loLen;
