@@ -57,8 +57,9 @@ TEST_F(NetworkTest, SurfacePlacementSurvivesExtremeCoordinates) {
 TEST_F(NetworkTest, AddedPortKeepsTheGivenPointAndTheSurfacePoint) {
     ASSERT_EQ(d.AddNewPort(0, 9, 2, 9), 1);
     const CPfdPort& p = d.portList[0];
-    EXPECT_EQ((Ints{p.portId, static_cast<int>(p.auxPortId), p.portType, p.portSide, p.parentBlkId, p.childStrId}),
-              (Ints{0, 0, 9, CPfdPort::SideLoX, 0, -1}));
+    EXPECT_EQ(
+        (Ints{p.portId, static_cast<int>(p.auxPortId), p.portType, p.portSide, p.parentBlkId, p.childStrId}),
+        (Ints{0, 0, 9, CPfdPort::SideLoX, 0, -1}));
     EXPECT_EQ((Ints{p.origX, p.origY, p.surfX, p.surfY}), (Ints{2, 9, 0, 9}));
     EXPECT_EQ(BoundsOf(d, 0), (Ints{-2, 0, 7, 11}));
     EXPECT_EQ(PortListOf(d, 0), (Ints{0}));
@@ -134,10 +135,14 @@ TEST_F(NetworkTest, ShiftingAPortMovesEveryPointAndBound) {
 TEST_F(NetworkTest, SideTestsNameTheFace) {
     int lox = Port(0, CPfdPort::SideLoX, 0, 5), hix = Port(0, CPfdPort::SideHiX, 10, 5);
     int loy = Port(0, CPfdPort::SideLoY, 5, 0), hiy = Port(0, CPfdPort::SideHiY, 5, 20, 4);
-    EXPECT_EQ((Ints{d.IsLoXPort(lox), d.IsHiXPort(lox), d.IsLoYPort(lox), d.IsHiYPort(lox)}), (Ints{1, 0, 0, 0}));
-    EXPECT_EQ((Ints{d.IsLoXPort(hix), d.IsHiXPort(hix), d.IsLoYPort(hix), d.IsHiYPort(hix)}), (Ints{0, 1, 0, 0}));
-    EXPECT_EQ((Ints{d.IsLoXPort(loy), d.IsHiXPort(loy), d.IsLoYPort(loy), d.IsHiYPort(loy)}), (Ints{0, 0, 1, 0}));
-    EXPECT_EQ((Ints{d.IsLoXPort(hiy), d.IsHiXPort(hiy), d.IsLoYPort(hiy), d.IsHiYPort(hiy)}), (Ints{0, 0, 0, 1}));
+    EXPECT_EQ((Ints{d.IsLoXPort(lox), d.IsHiXPort(lox), d.IsLoYPort(lox), d.IsHiYPort(lox)}),
+              (Ints{1, 0, 0, 0}));
+    EXPECT_EQ((Ints{d.IsLoXPort(hix), d.IsHiXPort(hix), d.IsLoYPort(hix), d.IsHiYPort(hix)}),
+              (Ints{0, 1, 0, 0}));
+    EXPECT_EQ((Ints{d.IsLoXPort(loy), d.IsHiXPort(loy), d.IsLoYPort(loy), d.IsHiYPort(loy)}),
+              (Ints{0, 0, 1, 0}));
+    EXPECT_EQ((Ints{d.IsLoXPort(hiy), d.IsHiXPort(hiy), d.IsLoYPort(hiy), d.IsHiYPort(hiy)}),
+              (Ints{0, 0, 0, 1}));
     EXPECT_EQ(d.IsHiYPort(11u, 4u), 1);
     EXPECT_EQ(d.IsLoXPort(11u, 4u), 0);
     EXPECT_EQ(d.IsHiYPort(12u, 4u), 0);
