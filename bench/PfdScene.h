@@ -130,7 +130,8 @@ public:
             AddBlockToMaster(static_cast<PfdAuxId>(i + 1), b.cx, b.cy, b.width, b.height);
         }
         for (const Port& p : sc.ports) AddNewPort(p.block, 0, p.side, p.x, p.y);
-        if (NumBlocks() != static_cast<int>(sc.blocks.size()) || NumPorts() != static_cast<int>(sc.ports.size())) {
+        if (NumBlocks() != static_cast<int>(sc.blocks.size()) ||
+            NumPorts() != static_cast<int>(sc.ports.size())) {
             std::fprintf(stderr, "scene %s: the drawing refused a block or a port\n", sc.name.c_str());
             std::exit(2);
         }

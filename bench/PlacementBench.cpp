@@ -56,9 +56,11 @@ void BM_AddOptimalBlock(benchmark::State& state) {
         for (Wish w : batch) added += d.AddOptimalBlockToMaster(w.x, w.y, w.width, w.height);
     }
     state.SetItemsProcessed(state.iterations() * kTimedAdds);
-    state.counters["us_per_add"] = benchmark::Counter(static_cast<double>(state.iterations() * kTimedAdds) * 1e-6,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["added"] = static_cast<double>(added) / static_cast<double>(state.iterations() * kTimedAdds);
+    state.counters["us_per_add"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kTimedAdds) * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["added"] =
+        static_cast<double>(added) / static_cast<double>(state.iterations() * kTimedAdds);
 }
 BENCHMARK(BM_AddOptimalBlock)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
