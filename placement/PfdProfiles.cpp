@@ -1,5 +1,8 @@
 // A group's four block profiles: block indices sorted by one outer bound each,
 // kept in step with the group's blocks.
+#include <climits>
+#include <cstring>
+
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
@@ -55,12 +58,41 @@ void InsertionPass(int* profile, int n, const BlockTable& t, bool isX, bool isLo
     }
 }
 
+// The insertion pass on a profile whose first n - 1 entries name blocks in
+// ascending order: only the last entry moves, down past every greater key, so
+// its place is found by bisection and the tail shifts once.  False, nothing
+// changed, when the prefix is not such a profile.
+bool InsertLastIntoSortedPrefix(int* profile, int n, const BlockTable& t, bool isX, bool isLow) {
+    int previous = INT_MIN;
+    for (int i = 0; i < n - 1; ++i) {
+        const CPfdBlock* b = t.At(profile[i]);
+        if (b == nullptr) return false;
+        const int k = BlockBound(*b, isX, isLow, false);
+        if (k < previous) return false;
+        previous = k;
+    }
+    const int blk = profile[n - 1];
+    const int key = BlockBound(*t.At(blk), isX, isLow, false);
+    int lo = 0, hi = n - 1;  // the first position whose key is greater
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (BlockBound(*t.At(profile[mid]), isX, isLow, false) > key)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    std::memmove(profile + lo + 1, profile + lo, sizeof(int) * static_cast<size_t>(n - 1 - lo));
+    profile[lo] = blk;
+    return true;
+}
+
 void AddNewProfileElem(CPfdGroup& g, bool isX, bool isLow, int blk) {
     BlockTable t = pfd::BindBlockList(g);
     int* profile = pfd::Profile(g, isX, isLow);
     if (g.numBlocks < 1 || profile == nullptr || t.At(blk) == nullptr) return;
     profile[g.numBlocks - 1] = blk;
-    InsertionPass(profile, g.numBlocks, t, isX, isLow);
+    if (!InsertLastIntoSortedPrefix(profile, g.numBlocks, t, isX, isLow))
+        InsertionPass(profile, g.numBlocks, t, isX, isLow);
 }
 
 void RemoveProfileElem(CPfdGroup& g, bool isX, bool isLow, int blk) {
