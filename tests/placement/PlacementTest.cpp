@@ -281,6 +281,31 @@ TEST(PlacementProperty, OptimalBlocksNeverOverlap) {
     }
 }
 
+// Obstacles stored with shells of their own, some far wider than the
+// group's: a search that bounded the blocks' reach by the group's shell would
+// stop its walks too early and place blocks into these wide outer boxes.
+TEST(PlacementProperty, OptimalBlocksClearObstaclesWithWideShells) {
+    for (unsigned seed : {21u, 22u}) {
+        const int shell = 2;
+        TestDrawing d(600, 400, shell);
+        std::mt19937 rng(seed);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        for (int step = 0; step < 200; ++step) {
+            int w = pick(2, 40), h = pick(2, 40), wx = pick(0, 600), wy = pick(0, 400);
+            if (step % 4 == 0) {
+                d.AddNewBlock(0, wx, wy, w, h, pick(0, 40));
+                continue;
+            }
+            if (!d.AddNewOptimalBlock(0, wx, wy, w, h)) continue;
+            const CPfdBlock& nb = d.blockList[d.numBlocks - 1];
+            for (int b = 0; b + 1 < d.numBlocks; ++b)
+                ASSERT_FALSE(d.NewDimensInfringeUponBlock(b, nb.centerX, nb.centerY, w, h, shell))
+                    << "seed " << seed << " step " << step << " block " << b;
+        }
+        ASSERT_TRUE(DrawingInvariantsHold(d));
+    }
+}
+
 }  // namespace
 
 namespace {
