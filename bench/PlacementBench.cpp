@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kExtent = 12000;  // about half of the drawing is covered at 10,000 blocks
+constexpr int kExtent = 20000;  // as large as the largest scenes: a fifth covered at 10,000 blocks
 constexpr int kShell = 10;
 constexpr int kTimedAdds = 100;  // adds per timed batch, ending at the n-th
 

@@ -8,9 +8,12 @@
 // The second form routes one scene (scene_1_1600_1600 unless named) with the
 // routed-line search (or the quick route) and writes the routes, one
 // `route CONNID X1 Y1 X2 Y2 ...` line each, so that their length, bends and
-// crossings can be set beside another router's dump of the same scene.
+// crossings can be set beside another router's dump of the same scene.  It
+// reports on stderr the routes found and refused, the wall time, and for the
+// routed line the grid nodes its searches expanded.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -175,9 +178,16 @@ int DumpRoutes(int argc, char** argv) {
     scene::Drawing d(sc);
     std::fprintf(out, "# %s routed by %s\n", name.c_str(),
                  router == Router::kQuick ? "GetQuickRoute" : "GetRoutedLine");
-    const Tally t = RouteAll(d, sc, router, sc.conns.size(), false, out);
+    const auto start = std::chrono::steady_clock::now();
+    const Tally t = RouteAll(d, sc, router, sc.conns.size(), router == Router::kRouted, out);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fclose(out);
-    std::fprintf(stderr, "%s: %lld routes found, %lld refused\n", name.c_str(), t.found, t.refused);
+    std::fprintf(stderr, "%s: %lld routes found, %lld refused, %.3f s (%.3f ms per connection)", name.c_str(),
+                 t.found, t.refused, seconds, 1e3 * seconds / static_cast<double>(sc.conns.size()));
+    if (router == Router::kRouted)
+        std::fprintf(stderr, ", %lld nodes expanded (%.2f million per second)", t.expanded,
+                     1e-6 * static_cast<double>(t.expanded) / seconds);
+    std::fputc('\n', stderr);
     return 0;
 }
 
