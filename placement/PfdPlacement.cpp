@@ -7,6 +7,7 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
+#include "internal/PfdBlockReach.h"
 #include "internal/PfdMath.h"
 #include "placement/PfdProfileAccess.h"
 
@@ -32,49 +33,19 @@ unsigned long long DistanceFromTarget(const CPfdGroup& g, int x, int y) {
 
 unsigned long long BestDistance(const CPfdGroup& g) { return SquaredLength(g.bestOffsetX, g.bestOffsetY); }
 
-// How far a block's outer box and centre can reach from its bounds, over
-// every block of the drawing, measured once per search by PlaceBlock (the
-// drawing does not change while it runs).  On axis a, lowSide[a] bounds
-// outHi - min(outLo, centre) and highSide[a] bounds max(outHi, centre) - outLo.
-// A clearance walk meets the profile's blocks in the order of the bound it is
-// sorted by, so once a block lies beyond the new block by more than this
-// reach, no later block can infringe and the walk stops: the test answers as
-// if it had walked to the profile's end.  Tests run outside a search walk to
-// the end.
-struct BlockReach {
-    const CPfdGroup* group = nullptr;
-    long long lowSide[2] = {0, 0};
-    long long highSide[2] = {0, 0};
-};
-BlockReach searchReach;
-
-void MeasureBlockReach(const CPfdGroup& g) {
-    searchReach = BlockReach();
-    pfd::BlockTable t = pfd::BindBlockList(g);
-    for (int i = 0; i < t.num; ++i) {
-        const CPfdBlock& b = t.list[i];
-        for (int a = 0; a < 2; ++a) {
-            const bool isX = a == 0;
-            const long long lo = BlockBound(b, isX, true, false), hi = BlockBound(b, isX, false, false);
-            const long long centre = isX ? b.centerX : b.centerY;
-            searchReach.lowSide[a] = std::max(searchReach.lowSide[a], hi - std::min(lo, centre));
-            searchReach.highSide[a] = std::max(searchReach.highSide[a], std::max(hi, centre) - lo);
-        }
-    }
-    searchReach.group = &g;
-}
-
-// True when the walk of a search may stop at block b: b and every block after
-// it lie clear of the new block's far edge (centre +- half) on this axis.  A
-// block beyond the high edge is clear when its low bound reaches the edge and
-// its centre lies at or above the new centre; one beyond the low edge when its
-// high bound and centre lie strictly below the edge.
-bool BeyondReach(const CPfdGroup& g, const CPfdBlock& b, bool isX, bool highs, long long centre,
-                 long long half) {
-    if (searchReach.group != &g || half < 0) return false;
+// True when a clearance walk may stop at block b: the profile is sorted by
+// the bound the walk meets, so when b lies beyond the new block's far edge
+// (centre +- half) by more than any block reaches, so does every later block,
+// and none of them can infringe.  Beyond the high edge a block is clear when
+// its low bound reaches the edge and its centre lies at or above the new
+// centre; beyond the low edge when its high bound and centre lie strictly
+// below the edge.  The walk then answers as if it had gone to the end.
+bool BeyondReach(const CPfdBlock& b, bool isX, bool highs, long long centre, long long half) {
+    if (half < 0) return false;
+    const pfd::BlockReach& reach = pfd::widestBlockReach;
     const int a = isX ? 0 : 1;
-    if (highs) return BlockBound(b, isX, false, false) - searchReach.lowSide[a] >= centre + half;
-    return BlockBound(b, isX, true, false) + searchReach.highSide[a] < centre - half;
+    if (highs) return BlockBound(b, isX, false, false) - reach.lowSide[a] >= centre + half;
+    return BlockBound(b, isX, true, false) + reach.highSide[a] < centre - half;
 }
 
 // The clearance test on one axis.  `highs` judges the blocks reaching above
@@ -95,7 +66,7 @@ int ClearForNewBlock(CPfdGroup& g, bool isX, bool highs, int x, int y, int width
     for (int p = first; first >= 0 && p >= 0 && p < g.numBlocks; p += highs ? 1 : -1) {
         const CPfdBlock* b = t.At(profile[p]);
         if (b == nullptr) continue;
-        if (BeyondReach(g, *b, isX, highs, centre, half)) break;
+        if (BeyondReach(*b, isX, highs, centre, half)) break;
         if (!g.drawing->NewDimensInfringeUponBlock(profile[p], x, y, width, height, g.shellThickness))
             continue;
         clear = 0;
@@ -169,10 +140,8 @@ int CPfdGroup::PlaceBlock(int x, int y, int width, int height) {
     placeY = pfd::Max(pfd::Min(y, maxPlaceY), minPlaceY);
     bestOffsetX = hiX;
     bestOffsetY = hiY;
-    MeasureBlockReach(*this);
     int up = UpX(placeX, placeY, width, height);
     int down = DownX(placeX, placeY, width, height);
-    searchReach.group = nullptr;
     if (up || down) {
         placeX = ClampToInt(static_cast<long long>(placeX) + bestOffsetX);
         placeY = ClampToInt(static_cast<long long>(placeY) + bestOffsetY);

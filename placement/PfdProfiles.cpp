@@ -63,20 +63,25 @@ void InsertionPass(int* profile, int n, const BlockTable& t, bool isX, bool isLo
 // its place is found by bisection and the tail shifts once.  False, nothing
 // changed, when the prefix is not such a profile.
 bool InsertLastIntoSortedPrefix(int* profile, int n, const BlockTable& t, bool isX, bool isLow) {
+    // One read per entry through a member pointer: this check runs on every
+    // insertion, over the whole profile.
+    int CPfdBlock::*const bound = isX ? (isLow ? &CPfdBlock::outLoX : &CPfdBlock::outHiX)
+                                      : (isLow ? &CPfdBlock::outLoY : &CPfdBlock::outHiY);
+    const unsigned numBlocks = static_cast<unsigned>(t.num);
     int previous = INT_MIN;
     for (int i = 0; i < n - 1; ++i) {
-        const CPfdBlock* b = t.At(profile[i]);
-        if (b == nullptr) return false;
-        const int k = BlockBound(*b, isX, isLow, false);
+        const unsigned blk = static_cast<unsigned>(profile[i]);
+        if (blk >= numBlocks) return false;
+        const int k = t.list[blk].*bound;
         if (k < previous) return false;
         previous = k;
     }
     const int blk = profile[n - 1];
-    const int key = BlockBound(*t.At(blk), isX, isLow, false);
+    const int key = t.list[blk].*bound;
     int lo = 0, hi = n - 1;  // the first position whose key is greater
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (BlockBound(*t.At(profile[mid]), isX, isLow, false) > key)
+        if (t.list[profile[mid]].*bound > key)
             hi = mid;
         else
             lo = mid + 1;
