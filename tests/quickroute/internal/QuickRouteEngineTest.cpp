@@ -241,6 +241,29 @@ TEST(QuickRouteEngine, EqualCandidateNeverReplacesTheEarlierOne) {
     EXPECT_EQ(length[0][0], length[1][1]);
 }
 
+// The Next paths of these two ports give three compatible prefix pairs of 4
+// bends and length 360: (2, 2), (2, 3) and (3, 2).  The first stays, and the
+// route jogs halfway between its ends (150 and 270) rather than along the
+// later pairs' ends.
+TEST(QuickRouteEngine, EqualPrefixPairNeverReplacesTheEarlierOne) {
+    const Box first = {270, 70, 300, 140};
+    const Box second = {200, 280, 260, 340};
+    CPfdQuickRoute engine = ReadyEngine({290, 100}, {200, 340}, first, second, 10);
+    int n[2], px[2][3], py[2][3];
+    engine.GenEscapePathNext(0, n[0], px[0], py[0]);
+    engine.GenEscapePathNext(1, n[1], px[1], py[1]);
+    int kA = -1, kB = -1, bends = -1;
+    long long length = -1;
+    ASSERT_EQ(engine.BestPrefixPair(n[0], px[0], py[0], n[1], px[1], py[1], kA, kB, bends, length), 1);
+    EXPECT_EQ(kA, 2);
+    EXPECT_EQ(kB, 2);
+    EXPECT_EQ(bends, 4);
+    EXPECT_EQ(length, 360);
+
+    EXPECT_EQ(Route({290, 100}, {200, 340}, first, second, 10).pts,
+              (std::vector<Pt>{{290, 100}, {310, 100}, {310, 210}, {190, 210}, {190, 340}, {200, 340}}));
+}
+
 // ---- Middle joins ----------------------------------------------------------------
 
 TEST(QuickRouteEngine, OneCornerJoinPrefersStraightCorners) {
