@@ -210,8 +210,7 @@ void NetworkProperty::Step() {
         }
         case 13: {
             int str = PickIndex(d.numStreams);
-            std::vector<int> xs = RandomPath(300), ys = RandomPath(0);
-            ys.assign(xs.size(), 7);
+            std::vector<int> xs = RandomPath(300), ys(xs.size(), 7);
             int ok = d.UpdateStreamPath(str, static_cast<int>(xs.size()), xs.data(), ys.data());
             ASSERT_EQ(ok, str >= 0 && str < d.numStreams ? 1 : 0);
             if (ok)
