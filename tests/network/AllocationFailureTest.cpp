@@ -59,6 +59,24 @@ Ints Snapshot(TestDrawing& d) {
     return v;
 }
 
+// Where the library carries its own copy of the allocator (a DLL linked with
+// a static runtime), the replacement above never sees its allocations.
+bool LibraryAllocatesThroughThisProgram() {
+    TestDrawing d(100, 100, 2);
+    d.AddNewBlock(0, 50, 50, 10, 10, 2);
+    allocationsBeforeFailure = 0;
+    int added = d.AddNewPort(0, 0, 50, 50);
+    allocationsBeforeFailure = -1;
+    return added == 0;
+}
+
+class AllocationFailure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!LibraryAllocatesThroughThisProgram()) GTEST_SKIP() << "allocations cannot be made to fail here";
+    }
+};
+
 // Runs op with the k-th allocation failing, for k = 0, 1, ... until op runs
 // through without a failure.  Each failed run must report failure (a result
 // of 0) and leave the drawing as it was.
@@ -100,13 +118,13 @@ void FullTables(TestDrawing& d) {
     }
 }
 
-TEST(AllocationFailure, AddingAPortChangesNothingWhenMemoryRunsOut) {
+TEST_F(AllocationFailure, AddingAPortChangesNothingWhenMemoryRunsOut) {
     EveryAllocationMayFail(FullTables, [](TestDrawing& d) { return d.AddNewPort(0, 5, 60, 50); });
     EveryAllocationMayFail(FullTables,
                            [](TestDrawing& d) { return d.AddNewPort(1, 5, CPfdPort::SideHiX, 0, 0); });
 }
 
-TEST(AllocationFailure, AddingAStreamChangesNothingWhenMemoryRunsOut) {
+TEST_F(AllocationFailure, AddingAStreamChangesNothingWhenMemoryRunsOut) {
     int xs[] = {7, 8};
     int ys[] = {9, 9};
     EveryAllocationMayFail(FullTables, [&](TestDrawing& d) {
@@ -116,13 +134,13 @@ TEST(AllocationFailure, AddingAStreamChangesNothingWhenMemoryRunsOut) {
     });
 }
 
-TEST(AllocationFailure, ReplacingAPathKeepsTheOldOneWhenMemoryRunsOut) {
+TEST_F(AllocationFailure, ReplacingAPathKeepsTheOldOneWhenMemoryRunsOut) {
     int xs[] = {7, 8, 9, 10};
     int ys[] = {9, 9, 9, 9};
     EveryAllocationMayFail(FullTables, [&](TestDrawing& d) { return d.UpdateStreamPath(3, 4, xs, ys); });
 }
 
-TEST(AllocationFailure, DeletingStillDeletesWhenShrinkingFails) {
+TEST_F(AllocationFailure, DeletingStillDeletesWhenShrinkingFails) {
     // From allocation k on every allocation fails.  Shrinking a block's port
     // list or a table may fail; the deletion goes on with the larger array.
     for (int k = 0; k < 4; ++k) {

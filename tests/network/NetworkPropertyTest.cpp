@@ -313,6 +313,6 @@ TEST_P(NetworkProperty, RandomOperationsKeepTheNetworkConsistent) {
     EXPECT_EQ(copy.numStreams, static_cast<int>(m.streams.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, NetworkProperty, ::testing::Values(1u, 2u, 3u, 20261213u));
+INSTANTIATE_TEST_SUITE_P(Seeds, NetworkProperty, ::testing::Values(1_aux, 2_aux, 3_aux, 20261213_aux));
 
 }  // namespace
