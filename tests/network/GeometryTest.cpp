@@ -337,6 +337,21 @@ TEST(LocalStreams, AuxFormHandsBackAuxIdsAndTheFullCount) {
     EXPECT_EQ((std::vector<PfdAuxId>(aux, aux + 4)), (std::vector<PfdAuxId>{100, 0, 7, 7}));
 }
 
+// The query reads the segment index as it stands: a stream deleted without
+// its segments is still reported, and its aux id reads 0.
+TEST(LocalStreams, ReadTheSegmentIndexAsItStands) {
+    GeoDrawing d;
+    for (int x : {9, 11}) d.Stream(Pts{{x, 0}, {x, 20}});
+    d.streamList[1].auxStrId = 200;
+    d.DeleteStream(1);
+    int n = -9, strs[256];
+    EXPECT_EQ(d.GetLocalStreams(10, 10, 4, 4, 256, n, strs), 1);
+    EXPECT_EQ(std::vector<int>(strs, strs + n), (std::vector<int>{0, 1}));
+    PfdAuxId aux[2] = {7, 7};
+    EXPECT_EQ(d.GetLocalStreams(10, 10, 4, 4, 2, n, aux), 1);
+    EXPECT_EQ(aux[1], 0u);
+}
+
 // Windows reaching past the int range still find the segments inside them.
 TEST(LocalStreams, WindowsBeyondTheIntRange) {
     GeoDrawing d;
