@@ -210,14 +210,14 @@ void CPfdDrawing::ChangeBlkChildPortId(int blk, int oldPort, int newPort) {
 
 void CPfdDrawing::DeleteGroup(int group) {
     if (group == masterGroupId || !ValidIndex(group, numGroups)) return;
-    CPfdGroup* g = &groupList[group];
-    while (g->numBlocks > 0) {
-        int before = g->numBlocks;
-        DeleteBlock(g->lowXProfile[0]);
-        g = &groupList[group];
+    // Deleting blocks never moves the group table.
+    CPfdGroup& g = groupList[group];
+    while (g.numBlocks > 0 && g.lowXProfile != nullptr) {
+        int before = g.numBlocks;
+        DeleteBlock(g.lowXProfile[0]);
         // A profile entry that names no block of this group cannot be deleted
         // through the block table; stop rather than loop.
-        if (g->numBlocks == before) break;
+        if (g.numBlocks == before) break;
     }
     PurgeGroup(group);
     if (group < numGroups - 1) MoveGroupToEmptySlot(group, numGroups - 1);
@@ -241,7 +241,7 @@ void CPfdDrawing::MoveGroupToEmptySlot(int to, int from) {
     CPfdGroup& g = groupList[to];
     g.groupId = to;
     g.drawing = this;
-    for (int p = 0; p < g.numBlocks; ++p) {
+    for (int p = 0; g.lowXProfile != nullptr && p < g.numBlocks; ++p) {
         int blk = g.lowXProfile[p];
         if (ValidIndex(blk, numBlocks)) blockList[blk].parentGroupId = to;
     }
