@@ -284,7 +284,7 @@ int CPfdDrawing::GetLocalStreams(int x, int y, int w, int h, int maxStreams, int
 
     std::sort(found.ids, found.ids + found.count);
     numStrs = static_cast<int>(std::unique(found.ids, found.ids + found.count) - found.ids);
-    std::copy(found.ids, found.ids + pfd::Min(numStrs, pfd::Max(maxStreams, 0)), strs);
+    if (strs != nullptr) std::copy(found.ids, found.ids + pfd::Min(numStrs, pfd::Max(maxStreams, 0)), strs);
     return numStrs > 0 ? 1 : 0;
 }
 
