@@ -9,7 +9,6 @@
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
-using pfd::ClampToInt;
 
 namespace {
 
