@@ -9,7 +9,6 @@
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
-
 namespace {
 
 // The inner or outer box in the order the box queries hand it back: low x,
