@@ -82,4 +82,3 @@ BENCHMARK(BM_RoutedLine)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
