@@ -189,10 +189,7 @@ void CPfdDrawing::InitializeDrawing(int hiX_, int hiY_, int shellThickness) {
 }
 
 void CPfdDrawing::InitializeDrawing(int x1, int y1, int x2, int y2, int shellThickness) {
-    loX = pfd::Min(x1, x2);
-    hiX = pfd::Max(x1, x2);
-    loY = pfd::Min(y1, y2);
-    hiY = pfd::Max(y1, y2);
+    pfd::NormaliseCorners(x1, y1, x2, y2, loX, hiX, loY, hiY);
     masterShellThickness = shellThickness;
     reservedValue = 0;
     if (masterGroupId != -1) return;

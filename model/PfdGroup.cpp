@@ -112,10 +112,7 @@ void CPfdGroup::InitializeGroup(int hiX_, int hiY_, int shell) {
 }
 
 void CPfdGroup::InitializeGroup(int x1, int y1, int x2, int y2, int shell) {
-    loX = pfd::Min(x1, x2);
-    hiX = pfd::Max(x1, x2);
-    loY = pfd::Min(y1, y2);
-    hiY = pfd::Max(y1, y2);
+    pfd::NormaliseCorners(x1, y1, x2, y2, loX, hiX, loY, hiY);
     shellThickness = shell;
     xMaxWidth = yMaxWidth = xMaxOuterWidth = yMaxOuterWidth = ClampToInt(2LL * shell);
     strProximityDist = blkProximityDist = shell / 2;

@@ -16,6 +16,14 @@ inline int ClampToInt(long long v) {
     return static_cast<int>(v);
 }
 
+// The box spanned by two opposite corners given in any order.
+inline void NormaliseCorners(int x1, int y1, int x2, int y2, int& loX, int& hiX, int& loY, int& hiY) {
+    loX = Min(x1, x2);
+    hiX = Max(x1, x2);
+    loY = Min(y1, y2);
+    hiY = Max(y1, y2);
+}
+
 // The strict range test of groups and drawings: the boundary is outside.
 inline int InOpenRange(int v, int lo, int hi) { return lo < v && v < hi ? 1 : 0; }
 
