@@ -18,15 +18,18 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cm
   -DCMAKE_BUILD_TYPE=Release -DPFD_BUILD_TESTS=ON
 cmake --build "$build"
 
+# The DLL's checks report first but fail the run only after the tests, so
+# that one run shows both.
 dll="$build/bin/pfdlayout.dll"
-python3 -B scripts/windows-check-exports.py "$dll" model
+status=0
+python3 -B scripts/windows-check-exports.py "$dll" model || status=1
 
 # The runtimes are linked in: a host ships pfdlayout.dll and nothing else.
 runtime_dlls=$(x86_64-w64-mingw32-objdump -p "$dll" | sed -n 's/^\tDLL Name: //p' |
   grep -iE '^lib(stdc\+\+|gcc_s|winpthread)' || true)
 if [ -n "$runtime_dlls" ]; then
   echo "pfdlayout.dll needs runtime DLLs a host would have to ship: $runtime_dlls" >&2
-  exit 1
+  status=1
 fi
 
 # A wine prefix of our own inside the build tree: nothing of the user's is
@@ -38,3 +41,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 wineboot --init >/dev/null 2>&1
 ctest --test-dir "$build" --output-on-failure --timeout 1200 -j2
+if [ $status -ne 0 ]; then
+  echo "The tests passed, but the DLL checks above failed." >&2
+fi
+exit $status
