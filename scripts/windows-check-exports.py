@@ -26,8 +26,8 @@ import tempfile
 TARGET = "x86_64-w64-mingw32"
 EXPORT_ATTR = "DLLExportAttr"
 METHOD_KINDS = {"CXXMethodDecl", "CXXConstructorDecl", "CXXDestructorDecl", "CXXConversionDecl"}
-# Where the definitions of an in-class function template would be: never in a
-# DLL unless explicitly instantiated, so they are not asked for.
+# Member templates reach a DLL only when explicitly instantiated, and friends
+# are not members: neither is asked for.
 SKIPPED_KINDS = {"FunctionTemplateDecl", "FriendDecl"}
 
 

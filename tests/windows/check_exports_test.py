@@ -36,6 +36,7 @@ public:
     CRecord();
     CRecord(int id, AuxId aux);
     CRecord(const CRecord&) = delete;
+    CRecord& operator=(const CRecord&) = default;
     ~CRecord();
     int Id() const;
     AuxId Aux(AuxId fallback);
