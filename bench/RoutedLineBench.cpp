@@ -81,5 +81,3 @@ void BM_RoutedLine(benchmark::State& state) {
 BENCHMARK(BM_RoutedLine)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -221,15 +221,17 @@ public:
     // return 1 when they measured the segment; 0, leaving units untouched, for
     // a point, a slanted segment or an end not strictly inside the group.
 
-    // The candidate's length when a probe across its midpoint, reaching dist
-    // either side, passes through some block's inner box, else 0.
+    // The candidate's length when the crossing units (below) of a probe
+    // across its midpoint, from dist before to dist beyond its fixed
+    // coordinate, are at least 1; else 0.
     int NumBlkProximityUnitsSeg(int x1, int y1, int x2, int y2, int dist, int& units);
     void NumBlkProximityUnitsVertSeg(int x, int y1, int y2, int dist, int& units);
     void NumBlkProximityUnitsHorizSeg(int y, int x1, int x2, int dist, int& units);
-    // The length of the candidate inside blocks' inner boxes (edges included),
-    // sampled block by block in the order of their far edges along the
-    // candidate: each block holding the running point adds the stretch up to
-    // its far edge.
+    // The candidate's length inside blocks' inner boxes (edges included), as
+    // sampled at a running point: it starts at the candidate's low end and
+    // moves to each block's far edge in turn, taking the blocks in the order
+    // of those edges; a block holding the running point adds the stretch from
+    // there to its far edge (or to the candidate's high end).
     int NumBlkCrossingUnitsSeg(int x1, int y1, int x2, int y2, int& units);
     void NumBlkCrossingUnitsVertSeg(int x, int y1, int y2, int& units);
     void NumBlkCrossingUnitsHorizSeg(int y, int x1, int x2, int& units);

@@ -31,8 +31,12 @@ double Distance(int x1, int y1, int x2, int y2) {
 
 long long AbsDiff(int a, int b) { return std::llabs(static_cast<long long>(a) - b); }
 
-int ClampBetween(int v, int end1, int end2) {
-    return pfd::Min(pfd::Max(v, pfd::Min(end1, end2)), pfd::Max(end1, end2));
+// The point of the segment at `fixed` that runs from end1 to end2 along the
+// other axis nearest to the value `along` on that axis: the value clamped
+// between the ends.
+void NearestPointOnAxisSegment(int fixed, int along, int end1, int end2, int& fixedOut, int& alongOut) {
+    fixedOut = fixed;
+    alongOut = pfd::Min(pfd::Max(along, pfd::Min(end1, end2)), pfd::Max(end1, end2));
 }
 
 // A stream's vertices as the path queries read them.
@@ -284,7 +288,7 @@ int CPfdDrawing::GetLocalStreams(int x, int y, int w, int h, int maxStreams, int
 
     std::sort(found.ids, found.ids + found.count);
     numStrs = static_cast<int>(std::unique(found.ids, found.ids + found.count) - found.ids);
-    std::copy(found.ids, found.ids + pfd::Min(numStrs, pfd::Max(maxStreams, 0)), strs);
+    if (strs != nullptr) std::copy(found.ids, found.ids + pfd::Min(numStrs, pfd::Max(maxStreams, 0)), strs);
     return numStrs > 0 ? 1 : 0;
 }
 
@@ -345,13 +349,11 @@ int CPfdDrawing::GetAllStreamsInBlockBounds(PfdAuxId auxBlkId, int maxStreams, i
 // ---- Nearest points ---------------------------------------------------------
 
 void CPfdDrawing::GetNearestPointOnVertSeg(int py, int x, int y1, int y2, int& nx, int& ny) {
-    nx = x;
-    ny = ClampBetween(py, y1, y2);
+    NearestPointOnAxisSegment(x, py, y1, y2, nx, ny);
 }
 
 void CPfdDrawing::GetNearestPointOnHorizSeg(int px, int y, int x1, int x2, int& nx, int& ny) {
-    nx = ClampBetween(px, x1, x2);
-    ny = y;
+    NearestPointOnAxisSegment(y, px, x1, x2, ny, nx);
 }
 
 int CPfdDrawing::GetNearestPointOnSegment(int px, int py, int x1, int y1, int x2, int y2, int& nx, int& ny) {

@@ -27,6 +27,7 @@ long long AxisDistance(int p, int lo, int hi) {
     return dLo < dHi ? dLo : dHi;
 }
 
+// The code of the side of [lo, hi] on this axis that p lies beyond, or none.
 int Region(int p, int lo, int hi, int axis) {
     if (p < lo) return axis;
     if (p > hi) return axis + 2;

@@ -70,7 +70,7 @@ public:
     void ChooseEscapePrefixes(int& kA, int* xA, int* yA, int& kB, int* xB, int* yB);
     // The 0, 1 or 2 points joining the end of the first prefix to the end of
     // the second (given in its own order, from its exit end).
-    void ConnectPrefixes(int firstSide, int kA, const int* xA, const int* yA, int secondSide, int kB,
+    void ConnectPrefixes(int firstSideCode, int kA, const int* xA, const int* yA, int secondSideCode, int kB,
                          const int* xB, const int* yB, int& count, int* xM, int* yM);
 
     // The escape path of port `which` (0 first, 1 second) turning toward the

@@ -126,6 +126,11 @@ int CPfdRouteSearch::Init() {
     int ix = 0;
     int iy = 0;
     if (!grid.GetXIndex(startX, ix) || !grid.GetYIndex(startY, iy)) return 0;
+    // Moves reach only nodes with line numbers, so an end point without them
+    // is never reached: refuse now rather than after exhausting the grid.
+    int ex = 0;
+    int ey = 0;
+    if (!grid.GetXIndex(endX, ex) || !grid.GetYIndex(endY, ey)) return 0;
     return visited.MarkVisited(ix, iy) == 1 ? 1 : 0;
 }
 

@@ -64,8 +64,8 @@ public:
 
     // The steps of Run.
     // Builds the grid and queues the one-point path at the start node; 0 when
-    // the grid refuses the request, the start node has no line numbers, or
-    // memory ran out.
+    // the grid refuses the request, the start or end node has no line
+    // numbers, or memory ran out.
     int Init();
     // Takes the cheapest path out of the queue into curPath; 0 when the queue
     // was empty.

@@ -39,9 +39,9 @@ TEST_F(NetworkTest, DeletingABlockDeletesItsPortsAndTheStreamsLeftWithoutEnds) {
     ASSERT_EQ(d.numStreams, 2);
     EXPECT_TRUE(DrawingInvariantsHold(d));
     // The survivors: b0 to c0 whole, and the stream to b1 with a free source.
-    int pb0 = d.GetInternalPortIdFromAuxPortId(12u, 20u);
-    int pb1 = d.GetInternalPortIdFromAuxPortId(12u, 21u);
-    int pc0 = d.GetInternalPortIdFromAuxPortId(13u, 30u);
+    int pb0 = d.GetInternalPortIdFromAuxPortId(12_aux, 20_aux);
+    int pb1 = d.GetInternalPortIdFromAuxPortId(12_aux, 21_aux);
+    int pc0 = d.GetInternalPortIdFromAuxPortId(13_aux, 30_aux);
     int s0 = d.GetChildStreamId(pb0);
     int s1 = d.GetChildStreamId(pb1);
     EXPECT_EQ(EndsOf(d, s0), (Ints{pb0, pc0}));
@@ -58,7 +58,7 @@ TEST_F(NetworkTest, DeletingABlockFreesTheFarEndOfItsLongStreams) {
     ASSERT_EQ(d.numPorts, 1);
     // Port b moved into slot 0, block 2 into block 0's slot.
     EXPECT_EQ(EndsOf(d, s), (Ints{0, -1}));
-    EXPECT_EQ(d.portList[0].auxPortId, 2u);
+    EXPECT_EQ(d.portList[0].auxPortId, 2_aux);
     EXPECT_EQ(d.portList[0].parentBlkId, 1);
     EXPECT_TRUE(DrawingInvariantsHold(d));
 }
@@ -68,11 +68,11 @@ TEST_F(NetworkTest, ABlockMovedToAnotherSlotTakesItsPortsAlong) {
     Port(2, CPfdPort::SideLoX, 300, 302);
     Port(1, CPfdPort::SideLoX, 100, 105);
     d.DeleteBlock(0);  // block 2 moves into slot 0
-    EXPECT_EQ(d.blockList[0].auxBlkId, 13u);
+    EXPECT_EQ(d.blockList[0].auxBlkId, 13_aux);
     EXPECT_EQ(d.portList[0].parentBlkId, 0);
     EXPECT_EQ(d.portList[1].parentBlkId, 0);
     EXPECT_EQ(d.portList[2].parentBlkId, 1);
-    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(13u, 0u), 0);
+    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(13_aux, 0_aux), 0);
     EXPECT_TRUE(DrawingInvariantsHold(d));
 }
 

@@ -337,6 +337,21 @@ TEST(LocalStreams, AuxFormHandsBackAuxIdsAndTheFullCount) {
     EXPECT_EQ((std::vector<PfdAuxId>(aux, aux + 4)), (std::vector<PfdAuxId>{100, 0, 7, 7}));
 }
 
+// The query reads the segment index as it stands: a stream deleted without
+// its segments is still reported, and its aux id reads 0.
+TEST(LocalStreams, ReadTheSegmentIndexAsItStands) {
+    GeoDrawing d;
+    for (int x : {9, 11}) d.Stream(Pts{{x, 0}, {x, 20}});
+    d.streamList[1].auxStrId = 200;
+    d.DeleteStream(1);
+    int n = -9, strs[256];
+    EXPECT_EQ(d.GetLocalStreams(10, 10, 4, 4, 256, n, strs), 1);
+    EXPECT_EQ(std::vector<int>(strs, strs + n), (std::vector<int>{0, 1}));
+    PfdAuxId aux[2] = {7, 7};
+    EXPECT_EQ(d.GetLocalStreams(10, 10, 4, 4, 2, n, aux), 1);
+    EXPECT_EQ(aux[1], 0u);
+}
+
 // Windows reaching past the int range still find the segments inside them.
 TEST(LocalStreams, WindowsBeyondTheIntRange) {
     GeoDrawing d;
@@ -552,21 +567,22 @@ TEST(StreamLength, SaturatesInsteadOfOverflowing) {
     EXPECT_EQ(len, INT_MAX);
 }
 
-// The walk stops at the first vertex sharing an x or a y with the point.
+// The walk stops at the first vertex sharing an x or a y with the point.  The
+// drawing reaches below 0 so that the paths lie strictly inside it.
 TEST(StreamLength, UntilPointStopsAtFirstVertexSharingACoordinate) {
     struct Case {
         Pts path;
         int x, y, result, len;
     } cases[] = {
-        {{{1, 1}, {11, 1}, {11, 11}, {1, 11}}, 1, 11, 1, 10},  // stops at the source, whose x is 1
-        {{{1, 1}, {11, 1}, {11, 11}}, 11, 5, 1, 14},
-        {{{1, 1}, {11, 1}, {11, 11}}, 6, 1, 1, 5},
-        {{{1, 1}, {11, 1}, {11, 11}}, 20, 11, 0, -9},  // only the last vertex matches
-        {{{1, 1}, {11, 1}, {11, 11}}, 20, 20, 0, -9},
-        {{{1, 1}, {11, 1}}, 0, 1, 0, -9},  // the point is on the drawing border
+        {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 0, 10, 1, 10},  // stops at the source, whose x is 0
+        {{{0, 0}, {10, 0}, {10, 10}}, 10, 4, 1, 14},
+        {{{0, 0}, {10, 0}, {10, 10}}, 5, 0, 1, 5},
+        {{{0, 0}, {10, 0}, {10, 10}}, 20, 10, 0, -9},  // only the last vertex matches
+        {{{0, 0}, {10, 0}, {10, 10}}, 20, 20, 0, -9},
+        {{{0, 0}, {10, 0}}, -50, 0, 0, -9},  // the point is on the drawing border
     };
     for (const Case& c : cases) {
-        GeoDrawing d;
+        GeoDrawing d(-50, -50, 200, 200);
         const int s = d.Stream(c.path, -1, -1, false);
         int len = -9;
         EXPECT_EQ(d.GetStreamLengthUntilPoint(s, c.x, c.y, len), c.result) << c.x << "," << c.y;
@@ -574,18 +590,19 @@ TEST(StreamLength, UntilPointStopsAtFirstVertexSharingACoordinate) {
     }
 }
 
+// Along the path (0, 0), (10, 0), (10, 10) of length 20.
 TEST(NearStreamEnd, HalfwayIsNearNeitherEnd) {
     struct Case {
         int x, y, maxLen, source, sink;
     } cases[] = {
-        {15, 5, -1, 0, 1},                                       // nearest (11, 5): 14 along a path of 20
-        {15, 5, 7, 0, 1},                                        // 6 from the sink
-        {15, 5, 6, 0, 0},  {3, 3, -1, 1, 0},                     // nearest (3, 1): 2 along
-        {3, 3, 2, 0, 0},   {3, 3, 3, 1, 0},  {15, 1, -1, 0, 0},  // nearest (11, 1): exactly halfway
+        {10, 4, -1, 0, 1},                                       // on the path, 14 along
+        {15, 4, 7, 0, 1},                                        // nearest (10, 4): 6 from the sink
+        {15, 4, 6, 0, 0},  {2, 2, -1, 1, 0},                     // nearest (2, 0): 2 along
+        {2, 2, 2, 0, 0},   {2, 2, 3, 1, 0},  {14, 0, -1, 0, 0},  // nearest (10, 0): exactly halfway
     };
     for (const Case& c : cases) {
-        GeoDrawing d;
-        const int s = d.Stream(Pts{{1, 1}, {11, 1}, {11, 11}}, -1, -1, false);
+        GeoDrawing d(-50, -50, 200, 200);
+        const int s = d.Stream(Pts{{0, 0}, {10, 0}, {10, 10}}, -1, -1, false);
         EXPECT_EQ(d.IsPointNearStreamSource(s, c.x, c.y, c.maxLen), c.source) << c.x << "," << c.maxLen;
         EXPECT_EQ(d.IsPointNearStreamSink(s, c.x, c.y, c.maxLen), c.sink) << c.x << "," << c.maxLen;
     }

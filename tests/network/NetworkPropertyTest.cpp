@@ -210,8 +210,7 @@ void NetworkProperty::Step() {
         }
         case 13: {
             int str = PickIndex(d.numStreams);
-            std::vector<int> xs = RandomPath(300), ys = RandomPath(0);
-            ys.assign(xs.size(), 7);
+            std::vector<int> xs = RandomPath(300), ys(xs.size(), 7);
             int ok = d.UpdateStreamPath(str, static_cast<int>(xs.size()), xs.data(), ys.data());
             ASSERT_EQ(ok, str >= 0 && str < d.numStreams ? 1 : 0);
             if (ok)
@@ -314,6 +313,6 @@ TEST_P(NetworkProperty, RandomOperationsKeepTheNetworkConsistent) {
     EXPECT_EQ(copy.numStreams, static_cast<int>(m.streams.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, NetworkProperty, ::testing::Values(1u, 2u, 3u, 20261213u));
+INSTANTIATE_TEST_SUITE_P(Seeds, NetworkProperty, ::testing::Values(1_aux, 2_aux, 3_aux, 20261213_aux));
 
 }  // namespace

@@ -163,54 +163,55 @@ TEST_F(StreamTest, EndsThatAreNotFreePortsInUseAreStoredFree) {
 TEST_F(StreamTest, AuxFormsNameStreamsAndPortsByTheirAuxIds) {
     int xs[] = {0, 100};
     int ys[] = {5, 5};
-    EXPECT_EQ(d.AddNewStream(500u, 6, 11u, 1u, 12u, 3u, 2, xs, ys), 1);
-    EXPECT_EQ(d.AddNewStream(501u, 6, 11u, 9u, 12u, 4u, 2, xs, ys), 1);  // no port (11, 9): free source
+    EXPECT_EQ(d.AddNewStream(500_aux, 6, 11_aux, 1_aux, 12_aux, 3_aux, 2, xs, ys), 1);
+    EXPECT_EQ(d.AddNewStream(501_aux, 6, 11_aux, 9_aux, 12_aux, 4_aux, 2, xs, ys),
+              1);  // no port (11, 9): free source
     ASSERT_EQ(d.numStreams, 2);
     EXPECT_EQ(EndsOf(d, 0), (Ints{a, c}));
     EXPECT_EQ(EndsOf(d, 1), (Ints{-1, e}));
-    EXPECT_EQ(d.GetInternalStrIdFromAuxStrId(501u), 1);
-    EXPECT_EQ(d.GetInternalStrIdFromAuxStrId(502u), -1);
-    EXPECT_EQ(d.AuxStrID(1), 501u);
-    EXPECT_EQ(d.AuxStrID(2), 0u);
-    EXPECT_EQ(d.GetStreamType(500u), 6);
-    EXPECT_EQ(d.GetStreamType(502u), 0);
-    EXPECT_EQ(d.IsLongStream(500u), 1);
-    EXPECT_EQ(d.IsShortStream(501u), 1);
-    EXPECT_EQ(d.IsDisconnectedStream(502u), 0);
+    EXPECT_EQ(d.GetInternalStrIdFromAuxStrId(501_aux), 1);
+    EXPECT_EQ(d.GetInternalStrIdFromAuxStrId(502_aux), -1);
+    EXPECT_EQ(d.AuxStrID(1), 501_aux);
+    EXPECT_EQ(d.AuxStrID(2), 0_aux);
+    EXPECT_EQ(d.GetStreamType(500_aux), 6);
+    EXPECT_EQ(d.GetStreamType(502_aux), 0);
+    EXPECT_EQ(d.IsLongStream(500_aux), 1);
+    EXPECT_EQ(d.IsShortStream(501_aux), 1);
+    EXPECT_EQ(d.IsDisconnectedStream(502_aux), 0);
     // Replacing a path through the aux form of AddNewStream adds nothing.
-    EXPECT_EQ(d.AddNewStream(600u, 6, 11u, 1u, 12u, 3u, 2, xs, ys), 0);
-    EXPECT_EQ(d.GetInternalStrIdFromAuxStrId(600u), -1);
+    EXPECT_EQ(d.AddNewStream(600_aux, 6, 11_aux, 1_aux, 12_aux, 3_aux, 2, xs, ys), 0);
+    EXPECT_EQ(d.GetInternalStrIdFromAuxStrId(600_aux), -1);
 
     PfdAuxId v[4] = {9, 9, 9, 9};
-    EXPECT_EQ(d.GetStreamPorts(501u, v[0], v[1], v[2], v[3]), 1);
+    EXPECT_EQ(d.GetStreamPorts(501_aux, v[0], v[1], v[2], v[3]), 1);
     EXPECT_EQ((std::vector<PfdAuxId>(v, v + 4)), (std::vector<PfdAuxId>{0, 0, 12, 4}));
-    EXPECT_EQ(d.GetStreamPorts(777u, v[0], v[1], v[2], v[3]), 0);
+    EXPECT_EQ(d.GetStreamPorts(777_aux, v[0], v[1], v[2], v[3]), 0);
     EXPECT_EQ((std::vector<PfdAuxId>(v, v + 4)), (std::vector<PfdAuxId>{0, 0, 0, 0}));
     int src = 5, sink = 5;
     EXPECT_EQ(d.GetStreamPorts(7, src, sink), 0);
     EXPECT_EQ((Ints{src, sink}), (Ints{-1, -1}));
 
-    EXPECT_EQ(d.GetChildStreamId(12u, 4u), 501u);
+    EXPECT_EQ(d.GetChildStreamId(12_aux, 4_aux), 501_aux);
     PfdAuxId found = 0;
-    EXPECT_EQ(d.StreamAttachedToPort(12u, 4u, found), 1);
-    EXPECT_EQ(found, 501u);
-    EXPECT_EQ(d.OneChildStream(11u, 2u, 12u, 4u, found), 1);
-    EXPECT_EQ(found, 501u);
-    EXPECT_EQ(d.IdenticalChildStreams(11u, 1u, 12u, 3u, found), 1);
-    EXPECT_EQ(found, 500u);
-    EXPECT_EQ(d.DifferentChildStreams(11u, 1u, 12u, 4u), 1);
-    EXPECT_EQ(d.NoChildStreams(11u, 2u, 99u, 4u), 1);
+    EXPECT_EQ(d.StreamAttachedToPort(12_aux, 4_aux, found), 1);
+    EXPECT_EQ(found, 501_aux);
+    EXPECT_EQ(d.OneChildStream(11_aux, 2_aux, 12_aux, 4_aux, found), 1);
+    EXPECT_EQ(found, 501_aux);
+    EXPECT_EQ(d.IdenticalChildStreams(11_aux, 1_aux, 12_aux, 3_aux, found), 1);
+    EXPECT_EQ(found, 500_aux);
+    EXPECT_EQ(d.DifferentChildStreams(11_aux, 1_aux, 12_aux, 4_aux), 1);
+    EXPECT_EQ(d.NoChildStreams(11_aux, 2_aux, 99_aux, 4_aux), 1);
 
     int n = 0;
     int gx[2], gy[2];
-    EXPECT_EQ(d.GetStreamCoords(501u, 2, n, gx, gy), 1);
+    EXPECT_EQ(d.GetStreamCoords(501_aux, 2, n, gx, gy), 1);
     EXPECT_EQ((Ints{n, gx[1], gy[1]}), (Ints{2, 100, 5}));
-    EXPECT_EQ(d.UpdateStreamPath(501u, 1, xs, ys), 1);
+    EXPECT_EQ(d.UpdateStreamPath(501_aux, 1, xs, ys), 1);
     EXPECT_EQ(d.streamList[1].numPoints, 1);
-    d.DeleteStream(500u);
+    d.DeleteStream(500_aux);
     EXPECT_EQ(d.numStreams, 1);
-    EXPECT_EQ(d.GetInternalStrIdFromAuxStrId(501u), 0);
-    d.DeleteStream(500u);
+    EXPECT_EQ(d.GetInternalStrIdFromAuxStrId(501_aux), 0);
+    d.DeleteStream(500_aux);
     EXPECT_EQ(d.numStreams, 1);
     EXPECT_TRUE(DrawingInvariantsHold(d));
 }
@@ -218,15 +219,15 @@ TEST_F(StreamTest, AuxFormsNameStreamsAndPortsByTheirAuxIds) {
 TEST_F(StreamTest, AuxQueriesAnswerZeroForAStreamWithoutAuxId) {
     int s = Stream(a, c);
     EXPECT_EQ(d.GetChildStreamId(a), s);
-    EXPECT_EQ(d.GetChildStreamId(11u, 1u), 0u);
+    EXPECT_EQ(d.GetChildStreamId(11_aux, 1_aux), 0_aux);
     PfdAuxId found = 42;
-    EXPECT_EQ(d.StreamAttachedToPort(11u, 1u, found), 0);
-    EXPECT_EQ(found, 0u);  // written, but zero
+    EXPECT_EQ(d.StreamAttachedToPort(11_aux, 1_aux, found), 0);
+    EXPECT_EQ(found, 0_aux);  // written, but zero
     found = 42;
-    EXPECT_EQ(d.StreamAttachedToPort(11u, 2u, found), 0);  // no stream: untouched
-    EXPECT_EQ(found, 42u);
-    EXPECT_EQ(d.IdenticalChildStreams(11u, 1u, 12u, 3u, found), 1);  // found, even with aux id 0
-    EXPECT_EQ(found, 0u);
+    EXPECT_EQ(d.StreamAttachedToPort(11_aux, 2_aux, found), 0);  // no stream: untouched
+    EXPECT_EQ(found, 42_aux);
+    EXPECT_EQ(d.IdenticalChildStreams(11_aux, 1_aux, 12_aux, 3_aux, found), 1);  // found, even with aux id 0
+    EXPECT_EQ(found, 0_aux);
 }
 
 // ---- Child-stream queries ----------------------------------------------------------
@@ -269,7 +270,7 @@ TEST_F(StreamTest, DeletingStreamZeroOfThreeMovesTheLastIntoItsSlot) {
     d.DeleteStream(0);
     ASSERT_EQ(d.numStreams, 2);
     EXPECT_EQ(d.streamList[0].strId, 0);
-    EXPECT_EQ(d.streamList[0].auxStrId, 9u);
+    EXPECT_EQ(d.streamList[0].auxStrId, 9_aux);
     EXPECT_EQ(EndsOf(d, 0), (Ints{c, e}));
     EXPECT_EQ(PathOf(d, 0), (Path{{2, 0}, {2, 1}}));
     EXPECT_EQ(d.GetChildStreamId(c), 0);
@@ -364,19 +365,19 @@ TEST_F(BlockStreamsTest, AttachedStreamsComeHighestFirstAndTwiceWhenBothEndsAreO
     EXPECT_EQ(d.StreamsAttachedToBlock(1, spare), 1);
     EXPECT_EQ(d.StreamsAttachedToBlock(2, spare), 0);
     EXPECT_EQ(d.StreamsAttachedToBlock(-1, spare), 0);
-    EXPECT_EQ(d.StreamsAttachedToBlock(12u, spare), 1);
+    EXPECT_EQ(d.StreamsAttachedToBlock(12_aux, spare), 1);
     EXPECT_EQ(spare, 5);
 }
 
 TEST_F(BlockStreamsTest, AuxFormReportsAllFoundAndWritesAtMostMaxStreams) {
     PfdAuxId ids[3] = {1, 1, 1};
     int n = -1;
-    EXPECT_EQ(d.GetAttachedStreams(12u, 2, n, ids), 1);
+    EXPECT_EQ(d.GetAttachedStreams(12_aux, 2, n, ids), 1);
     EXPECT_EQ(n, 5);
     EXPECT_EQ((std::vector<PfdAuxId>(ids, ids + 3)), (std::vector<PfdAuxId>{904, 902, 1}));
-    EXPECT_EQ(d.GetAttachedStreams(12u, 0, n, nullptr), 1);
+    EXPECT_EQ(d.GetAttachedStreams(12_aux, 0, n, nullptr), 1);
     EXPECT_EQ(n, 5);
-    EXPECT_EQ(d.GetAttachedStreams(99u, 2, n, ids), 0);
+    EXPECT_EQ(d.GetAttachedStreams(99_aux, 2, n, ids), 0);
     EXPECT_EQ(n, 0);
 }
 
@@ -397,10 +398,10 @@ TEST_F(BlockStreamsTest, DisconnectingABlockFreesItsPortsAndListsStreamsInPortOr
 TEST_F(BlockStreamsTest, DisconnectingThroughTheAuxFormListsAuxIds) {
     PfdAuxId ids[8] = {};
     int n = -1;
-    EXPECT_EQ(d.DisconnectBlockFromStreams(11u, 1, n, ids), 1);  // block 0: a, b
+    EXPECT_EQ(d.DisconnectBlockFromStreams(11_aux, 1, n, ids), 1);  // block 0: a, b
     EXPECT_EQ(n, 2);
-    EXPECT_EQ(ids[0], 900u);
-    EXPECT_EQ(ids[1], 0u);
+    EXPECT_EQ(ids[0], 900_aux);
+    EXPECT_EQ(ids[1], 0_aux);
     EXPECT_EQ(EndsOf(d, 0), (Ints{-1, c}));
     EXPECT_EQ(d.IsDisconnectedStream(3), 1);
     EXPECT_TRUE(DrawingInvariantsHold(d));
@@ -458,8 +459,8 @@ TEST_F(StreamTest, PortsAwayFromStreamTakesItsStepsInOrder) {
     };
     for (const auto& k : cases)
         EXPECT_EQ(d.PortsAwayFromStream(k.src, k.sink, 0), k.result) << k.src << " to " << k.sink;
-    EXPECT_EQ(d.PortsAwayFromStream(11u, 1u, 12u, 3u, 0), 0);
-    EXPECT_EQ(d.PortsAwayFromStream(12u, 3u, 11u, 1u, 0), 1);
+    EXPECT_EQ(d.PortsAwayFromStream(11_aux, 1_aux, 12_aux, 3_aux, 0), 0);
+    EXPECT_EQ(d.PortsAwayFromStream(12_aux, 3_aux, 11_aux, 1_aux, 0), 1);
 }
 
 // ---- Bad input ---------------------------------------------------------------------------
@@ -471,7 +472,7 @@ TEST_F(StreamTest, StreamMembersIgnoreIndicesOutOfRange) {
     int ys[] = {1};
     for (int bad : {-1, 1, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(d.AuxStrID(bad), 0u);
+        EXPECT_EQ(d.AuxStrID(bad), 0_aux);
         EXPECT_EQ(d.GetStreamType(bad), 0);
         EXPECT_EQ(d.UpdateStreamPath(bad, 1, xs, ys), 0);
         d.MoveStream(bad, 1, 1);

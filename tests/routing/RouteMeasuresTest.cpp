@@ -230,11 +230,34 @@ TEST_F(RouteMeasures, StreamMeasuresAgreeWithBruteForce) {
     }
 }
 
-// Swapped ends give the same block measures, on random blocks.
-TEST_F(RouteMeasures, BlockMeasuresIgnoreTheOrderOfTheEnds) {
+// The block crossing walk with its start found by a linear scan over the
+// blocks ordered by far edge (ties in the order they were added, as the
+// profiles keep them when every block has the same shell).
+int WalkedCrossing(TestDrawing& d, bool alongX, int fixed, int a1, int a2) {
+    std::vector<int> order;
+    for (int b = 0; b < d.numBlocks; ++b) order.push_back(b);
+    auto top = [&](int b) { return alongX ? d.blockList[b].inHiX : d.blockList[b].inHiY; };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return top(a) < top(b); });
+    const int lo = std::min(a1, a2), hi = std::max(a1, a2);
+    int sum = 0, cur = lo;
+    for (int b : order) {
+        if (top(b) <= lo) continue;
+        const CPfdBlock& k = d.blockList[b];
+        const int x = alongX ? cur : fixed, y = alongX ? fixed : cur;
+        if (k.inLoX <= x && x <= k.inHiX && k.inLoY <= y && y <= k.inHiY) sum += std::min(top(b), hi) - cur;
+        if (top(b) >= hi) break;
+        cur = top(b);
+    }
+    return sum;
+}
+
+// On random blocks: the crossing walk agrees with the linear one, and swapped
+// ends give the same block measures.
+TEST_F(RouteMeasures, BlockMeasuresAgreeWithALinearWalk) {
     std::mt19937 rng(12);
     std::uniform_int_distribution<int> c(10, 990);
     AddRandomBlocks(d, rng, 30, 10, 990, 1, 40, 4);
+    int crossings = 0;
     for (int step = 0; step < 400; ++step) {
         const int fixed = c(rng), a1 = c(rng), a2 = c(rng), dist = step % 7;
         int u[8];
@@ -246,9 +269,13 @@ TEST_F(RouteMeasures, BlockMeasuresIgnoreTheOrderOfTheEnds) {
         master().NumBlkProximityUnitsVertSeg(fixed, a2, a1, dist, u[5]);
         master().NumBlkProximityUnitsHorizSeg(fixed, a1, a2, dist, u[6]);
         master().NumBlkProximityUnitsHorizSeg(fixed, a2, a1, dist, u[7]);
+        ASSERT_EQ(u[0], WalkedCrossing(d, false, fixed, a1, a2)) << step;
+        ASSERT_EQ(u[2], WalkedCrossing(d, true, fixed, a1, a2)) << step;
+        crossings += (u[0] > 0) + (u[2] > 0);
         for (int k = 0; k < 8; k += 2) ASSERT_EQ(u[k], u[k + 1]) << step << " measure " << k / 2;
         for (int k = 0; k < 8; ++k) ASSERT_GE(u[k], 0);
     }
+    EXPECT_GT(crossings, 20);
 }
 
 // Coordinates near int's limits neither overflow nor wrap.

@@ -146,3 +146,17 @@ TEST(RoutedLineExtremes, WideGroupsAndHugeShellsStayInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a group from 1 to 201 the lines near the low border start at 20 and 25,
+// so the key 22 - 10 is passed over and 22 itself never becomes a line: a
+// route cannot start or end there.
+TEST(RoutedLineOffGrid, EndsThatAreNoGridNodeGiveNoRoute) {
+    CPfdDrawing d(1, 1, 201, 201, 20);
+    EXPECT_EQ(Route(d, 100, 100, 22, 100).result, 0);
+    EXPECT_EQ(Route(d, 22, 100, 100, 100).result, 0);
+    EXPECT_EQ(Route(d, 100, 100, 26, 100).result, 1);
+}
+
+}  // namespace

@@ -51,6 +51,23 @@ RouteResult Route(Pt first, Pt second, const Box& a, const Box& b, int clearance
     return r;
 }
 
+// BestPrefixPair over the two ports' escape paths, each turning to the next
+// (0) or the previous (1) side: {result, kA, kB, bends, length}.
+std::vector<long long> BestPair(CPfdQuickRoute& engine, int turnFirst, int turnSecond) {
+    int n[2], px[2][3], py[2][3];
+    const int turns[2] = {turnFirst, turnSecond};
+    for (int w = 0; w < 2; ++w) {
+        if (turns[w] == 0)
+            engine.GenEscapePathNext(w, n[w], px[w], py[w]);
+        else
+            engine.GenEscapePathPrev(w, n[w], px[w], py[w]);
+    }
+    int kA = -1, kB = -1, bends = -1;
+    long long length = -1;
+    const int found = engine.BestPrefixPair(n[0], px[0], py[0], n[1], px[1], py[1], kA, kB, bends, length);
+    return {found, kA, kB, bends, length};
+}
+
 // ---- Geometry helpers ------------------------------------------------------------
 
 TEST(QuickRouteEngine, NearestSideBreaksTiesInSideOrder) {
@@ -182,18 +199,9 @@ TEST(QuickRouteEngine, FacingPortsChooseTheOnePointPrefixes) {
     EXPECT_EQ(engine.firstSide, 2);
     EXPECT_EQ(engine.secondSide, 0);
 
-    int n[2], px[2][3], py[2][3];
-    engine.GenEscapePathNext(0, n[0], px[0], py[0]);
-    engine.GenEscapePathNext(1, n[1], px[1], py[1]);
-    int kA = -1, kB = -1, bends = -1;
-    long long length = -1;
-    ASSERT_EQ(engine.BestPrefixPair(n[0], px[0], py[0], n[1], px[1], py[1], kA, kB, bends, length), 1);
-    EXPECT_EQ(kA, 1);
-    EXPECT_EQ(kB, 1);
-    EXPECT_EQ(bends, 2);
-    EXPECT_EQ(length, 164);
+    EXPECT_EQ(BestPair(engine, 0, 0), (std::vector<long long>{1, 1, 1, 2, 164}));
 
-    int xA[3], yA[3], xB[3], yB[3];
+    int kA = -1, kB = -1, xA[3], yA[3], xB[3], yB[3];
     engine.ChooseEscapePrefixes(kA, xA, yA, kB, xB, yB);
     ASSERT_EQ(kA, 1);
     ASSERT_EQ(kB, 1);
@@ -207,12 +215,11 @@ TEST(QuickRouteEngine, FacingPortsChooseTheOnePointPrefixes) {
     EXPECT_EQ((Pt{xM[1], yM[1]}), (Pt{200, 50}));
 }
 
-// Both escape paths of the first port on the low-x side of a block that sits
-// between two mirror-image ends make pairs of equal bends and equal length:
-// the earlier combination (Next) keeps its place.
-TEST(QuickRouteEngine, EqualCandidateNeverReplacesTheEarlierOne) {
-    // First port on the high-y side in the middle, second block far below and
-    // centred under the first: going round left or right is equally long.
+// A port on the middle of the high-y side of a block straight above the other
+// block's low-y port: round the left (both Next paths) and round the right
+// (both Prev paths) are mirror images of equal bends and length, and the
+// earlier combination keeps its place.
+TEST(QuickRouteEngine, EqualCombinationNeverReplacesTheEarlierOne) {
     const Box top = {0, 200, 100, 300};
     const Box bottom = {0, 0, 100, 100};
     CPfdQuickRoute engine = ReadyEngine({50, 300}, {50, 0}, top, bottom, 10);
@@ -222,23 +229,25 @@ TEST(QuickRouteEngine, EqualCandidateNeverReplacesTheEarlierOne) {
     // Next from the high-y side turns toward the low-x side (code 0).
     EXPECT_EQ(xA[1], -10);
 
-    int n[2][2], px[2][2][3], py[2][2][3];
-    for (int w = 0; w < 2; ++w) {
-        engine.GenEscapePathNext(w, n[w][0], px[w][0], py[w][0]);
-        engine.GenEscapePathPrev(w, n[w][1], px[w][1], py[w][1]);
-    }
-    int bends[2][2];
-    long long length[2][2];
-    for (int a = 0; a < 2; ++a) {
-        for (int b = 0; b < 2; ++b) {
-            int ka, kb;
-            engine.BestPrefixPair(n[0][a], px[0][a], py[0][a], n[1][b], px[1][b], py[1][b], ka, kb,
-                                  bends[a][b], length[a][b]);
-        }
-    }
     // The mirrored combination is as good, and still loses.
-    EXPECT_EQ(bends[0][0], bends[1][1]);
-    EXPECT_EQ(length[0][0], length[1][1]);
+    const std::vector<long long> next = BestPair(engine, 0, 0);
+    const std::vector<long long> prev = BestPair(engine, 1, 1);
+    EXPECT_EQ(next[3], prev[3]);
+    EXPECT_EQ(next[4], prev[4]);
+}
+
+// The Next paths of these two ports give three compatible prefix pairs of 4
+// bends and length 360: (2, 2), (2, 3) and (3, 2).  The first stays, and the
+// route jogs halfway between its ends (150 and 270) rather than along the
+// later pairs' ends.
+TEST(QuickRouteEngine, EqualPrefixPairNeverReplacesTheEarlierOne) {
+    const Box first = {270, 70, 300, 140};
+    const Box second = {200, 280, 260, 340};
+    CPfdQuickRoute engine = ReadyEngine({290, 100}, {200, 340}, first, second, 10);
+    EXPECT_EQ(BestPair(engine, 0, 0), (std::vector<long long>{1, 2, 2, 4, 360}));
+
+    EXPECT_EQ(Route({290, 100}, {200, 340}, first, second, 10).pts,
+              (std::vector<Pt>{{290, 100}, {310, 100}, {310, 210}, {190, 210}, {190, 340}, {200, 340}}));
 }
 
 // ---- Middle joins ----------------------------------------------------------------

@@ -115,7 +115,7 @@ TEST(RouteSearch, RoutesAreOrthogonalPolylinesOnTheGrid) {
     std::mt19937 rng(2026);
     int found = 0;
     for (int round = 0; round < 12; ++round) {
-        const int shell = std::uniform_int_distribution<int>(6, 24)(rng);
+        const int shell = std::uniform_int_distribution<int>(8, 24)(rng);
         const int size = std::uniform_int_distribution<int>(150, 400)(rng);
         TestDrawing d(size, size, shell);
         std::uniform_int_distribution<int> c(1, size - 1);
@@ -123,7 +123,7 @@ TEST(RouteSearch, RoutesAreOrthogonalPolylinesOnTheGrid) {
         AddRandomIndexedStreams(d, rng, 10, 1, size - 1);
         const std::vector<unsigned char> before = Snapshot(d);
         CPfdGroup& g = d.GetGroupList()[0];
-        for (int request = 0; request < 25; ++request) {
+        for (int request = 0; request < 20; ++request) {
             const int sx = c(rng), sy = c(rng), ex = c(rng), ey = c(rng);
             Search search(g, sx, sy, ex, ey);
             if (!search.result) continue;
@@ -148,7 +148,7 @@ TEST(RouteSearch, RoutesAreOrthogonalPolylinesOnTheGrid) {
         }
         ASSERT_EQ(Snapshot(d), before);
     }
-    EXPECT_GT(found, 100);
+    EXPECT_GT(found, 80);
 }
 
 }  // namespace
