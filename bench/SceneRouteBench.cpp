@@ -3,18 +3,22 @@
 // index before the next is routed, so that later routes see earlier ones.
 //
 //   SceneRouteBench [benchmark options]
-//   SceneRouteBench --routes FILE [--scene NAME] [--quick]
+//   SceneRouteBench --routes FILE [--scene NAME] [--first N] [--quick]
 //
-// The second form routes one scene (scene_1_1600_1600 unless named) with the
-// routed-line search (or the quick route) and writes the routes, one
+// The second form routes one scene (scene_1_1600_1600 unless named; its first
+// N connections when given) with the routed-line search (or the quick route)
+// and writes the routes, one
 // `route CONNID X1 Y1 X2 Y2 ...` line each, so that their length, bends and
 // crossings can be set beside another router's dump of the same scene.  It
 // reports on stderr the routes found and refused, the wall time, and for the
 // routed line the grid nodes its searches expanded.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -157,15 +161,18 @@ int DumpRoutes(int argc, char** argv) {
     const char* file = nullptr;
     std::string name = "scene_1_1600_1600";
     Router router = Router::kRouted;
+    size_t first = SIZE_MAX;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--routes") && i + 1 < argc) {
             file = argv[++i];
         } else if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) {
             name = argv[++i];
+        } else if (!std::strcmp(argv[i], "--first") && i + 1 < argc) {
+            first = std::strtoul(argv[++i], nullptr, 10);
         } else if (!std::strcmp(argv[i], "--quick")) {
             router = Router::kQuick;
         } else {
-            std::fprintf(stderr, "usage: %s --routes FILE [--scene NAME] [--quick]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s --routes FILE [--scene NAME] [--first N] [--quick]\n", argv[0]);
             return 2;
         }
     }
@@ -179,11 +186,12 @@ int DumpRoutes(int argc, char** argv) {
     std::fprintf(out, "# %s routed by %s\n", name.c_str(),
                  router == Router::kQuick ? "GetQuickRoute" : "GetRoutedLine");
     const auto start = std::chrono::steady_clock::now();
-    const Tally t = RouteAll(d, sc, router, sc.conns.size(), router == Router::kRouted, out);
+    const size_t count = std::min(first, sc.conns.size());
+    const Tally t = RouteAll(d, sc, router, count, router == Router::kRouted, out);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fclose(out);
     std::fprintf(stderr, "%s: %lld routes found, %lld refused, %.3f s (%.3f ms per connection)", name.c_str(),
-                 t.found, t.refused, seconds, 1e3 * seconds / static_cast<double>(sc.conns.size()));
+                 t.found, t.refused, seconds, 1e3 * seconds / static_cast<double>(count));
     if (router == Router::kRouted)
         std::fprintf(stderr, ", %lld nodes expanded (%.2f million per second)", t.expanded,
                      1e-6 * static_cast<double>(t.expanded) / seconds);
