@@ -160,13 +160,18 @@ int CollectStreamsInBlockBounds(CPfdDrawing& d, int blk, int maxStreams, int exc
 
 // Near one end: the point's nearest stream point lies strictly nearer, along
 // the path, to that end than to the other, and within maxLen of it unless
-// maxLen is -1.
+// maxLen is -1.  GetStreamLengthUntilPoint decides whether the point has a
+// length; the lengths compared are then taken unsaturated, because on a drawing
+// spanning int's range a path can be longer than an int holds, and two
+// saturated lengths would pick the wrong end.
 int IsPointNearStreamEnd(CPfdDrawing& d, int str, int x, int y, int maxLen, bool source) {
-    int nx = 0, ny = 0, total = 0, along = 0;
-    if (!d.GetNearestPointOnStream(str, x, y, nx, ny) || !d.GetTotalStreamLength(str, total) ||
-        !d.GetStreamLengthUntilPoint(str, nx, ny, along))
+    int nx = 0, ny = 0, len = 0;
+    Path path;
+    long long along = 0;
+    if (!d.GetNearestPointOnStream(str, x, y, nx, ny) || !d.GetStreamLengthUntilPoint(str, nx, ny, len) ||
+        !ReadPath(d.GetStreamList(), d.NumStreams(), str, path) || !PathLengthUntilPoint(path, nx, ny, along))
         return 0;
-    const long long rest = static_cast<long long>(total) - along;
+    const long long rest = PathLength(path) - along;
     const long long toEnd = source ? along : rest;
     const long long toOther = source ? rest : along;
     return toEnd < toOther && (maxLen == -1 || toEnd < maxLen) ? 1 : 0;
