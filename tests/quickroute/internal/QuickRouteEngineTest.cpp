@@ -402,6 +402,14 @@ TEST(QuickRouteEngine, RefusalsWriteZeroPoints) {
     EXPECT_EQ(Route({100, 50}, {110, 50}, kLeft, {110, 0, 200, 100}, 18).numPts, 0);
     // Gap exactly the clearance is enough.
     EXPECT_GT(Route({100, 50}, {118, 50}, kLeft, {118, 0, 200, 100}, 18).numPts, 0);
+    // Clearance 0: every escape point lies on its own block's bounds, inside
+    // both of its bands, so no pair of prefix ends is compatible.
+    CPfdQuickRoute engine = ReadyEngine({100, 50}, {300, 50}, kLeft, kRight, 0);
+    int kA = -1, kB = -1, xA[3], yA[3], xB[3], yB[3];
+    engine.ChooseEscapePrefixes(kA, xA, yA, kB, xB, yB);
+    EXPECT_EQ(kA, 0);
+    EXPECT_EQ(kB, 0);
+    EXPECT_EQ(Route({100, 50}, {300, 50}, kLeft, kRight, 0).numPts, 0);
 }
 
 TEST(QuickRouteEngine, InconsistentInputWritesNothing) {
