@@ -619,7 +619,8 @@ protected:
     int AddNewStreamSegments(int str, int numPts, int* xs, int* ys);
     // Enters the segment between two consecutive path points into its table
     // and profile when it is vertical or horizontal and not of zero length.
-    // Result 0 for a stream index not in use or memory running out, else 1.
+    // The stream index is not compared with the stream table.  Result 0 for a
+    // negative stream index or memory running out, else 1.
     int AddNewStreamSegment(int str, int x1, int y1, int x2, int y2);
     // Appends the entry (fixed, hi, lo, str) at the end of the table without
     // touching the profile.  The stream index is not compared with the stream
