@@ -119,8 +119,13 @@ int CPfdBlock::BlkPortID(int j) {
 namespace pfd {
 
 BlockReach widestBlockReach = {{0, 0}, {0, 0}};
+unsigned long long blockBoundsWrites = 0;
+const CPfdBlock* lastBoundsWritten = nullptr;
+unsigned long long intArraysMade = 0;
 
 void WidenBlockReach(const CPfdBlock& b) {
+    ++blockBoundsWrites;
+    lastBoundsWritten = &b;
     const int lo[2] = {b.outLoX, b.outLoY}, hi[2] = {b.outHiX, b.outHiY}, centre[2] = {b.centerX, b.centerY};
     for (int a = 0; a < 2; ++a) {
         const long long low = static_cast<long long>(hi[a]) - Min(lo[a], centre[a]);

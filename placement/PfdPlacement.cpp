@@ -33,10 +33,10 @@ unsigned long long DistanceFromTarget(const CPfdGroup& g, int x, int y) {
 
 unsigned long long BestDistance(const CPfdGroup& g) { return SquaredLength(g.bestOffsetX, g.bestOffsetY); }
 
-// True when a clearance walk may stop at block b: the profile is sorted by
-// the bound the walk meets, so when b lies beyond the new block's far edge
-// (centre +- half) by more than any block reaches, so does every later block,
-// and none of them can infringe.  Beyond the high edge a block is clear when
+// True when a clearance walk may stop at block b: in a profile known to be
+// sorted by the bound the walk meets, when b lies beyond the new block's far
+// edge (centre +- half) by more than any block reaches, so does every later
+// block, and none of them can infringe.  Beyond the high edge a block is clear when
 // its low bound reaches the edge and its centre lies at or above the new
 // centre; beyond the low edge when its high bound and centre lie strictly
 // below the edge.  The walk then answers as if it had gone to the end.
@@ -61,12 +61,13 @@ int ClearForNewBlock(CPfdGroup& g, bool isX, bool highs, int x, int y, int width
     int edge = ClampToInt(highs ? std::max(lo, centre - half) : std::min(hi - 1, centre + half));
     int first = highs ? g.IndNextHighestBlkId(edge, isX, 0, 0) : g.IndNextLowestBlkId(edge, isX, 1, 0);
     const int* profile = pfd::Profile(g, isX, !highs);
+    const bool mayStop = pfd::ProfileKnownSorted(g, isX, !highs);
     int clear = 1;
     long long most = 0;
     for (int p = first; first >= 0 && p >= 0 && p < g.numBlocks; p += highs ? 1 : -1) {
         const CPfdBlock* b = t.At(profile[p]);
         if (b == nullptr) continue;
-        if (BeyondReach(*b, isX, highs, centre, half)) break;
+        if (mayStop && BeyondReach(*b, isX, highs, centre, half)) break;
         if (!g.drawing->NewDimensInfringeUponBlock(profile[p], x, y, width, height, g.shellThickness))
             continue;
         clear = 0;

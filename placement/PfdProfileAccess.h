@@ -41,6 +41,12 @@ inline BlockTable BindBlockList(const CPfdGroup& g) {
     return t;
 }
 
+// True when the group's profile is known to be in ascending order: an
+// insertion saw it sorted, and since then neither a block's bounds nor the
+// profile's array changed (removals keep the order).  A profile whose blocks
+// moved in place without leaving it first is not known sorted.
+bool ProfileKnownSorted(const CPfdGroup& g, bool isX, bool isLow);
+
 }  // namespace pfd
 
 #endif

@@ -21,8 +21,14 @@ struct BlockReach {
 
 extern BlockReach widestBlockReach;
 
-// Raises widestBlockReach to cover the block's current bounds; called
-// wherever the library writes a block's bounds.
+// The number of times the library has written a block's bounds, and the block
+// written last.  A profile seen sorted stays sorted while no bounds of a block
+// it holds change, which lets an insertion skip checking its order.
+extern unsigned long long blockBoundsWrites;
+extern const CPfdBlock* lastBoundsWritten;
+
+// Raises widestBlockReach to cover the block's current bounds and counts the
+// write; called wherever the library writes a block's bounds.
 void WidenBlockReach(const CPfdBlock& b);
 
 }  // namespace pfd
