@@ -116,6 +116,12 @@ void CPfdGroup::InitializeGroup(int x1, int y1, int x2, int y2, int shell) {
     shellThickness = shell;
     xMaxWidth = yMaxWidth = xMaxOuterWidth = yMaxOuterWidth = ClampToInt(2LL * shell);
     strProximityDist = blkProximityDist = shell / 2;
+    // A group re-initialised while it holds blocks would otherwise lose its
+    // profile arrays without freeing them.
+    delete[] lowXProfile;
+    delete[] highXProfile;
+    delete[] lowYProfile;
+    delete[] highYProfile;
     numBlocks = 0;
     maxBlocks = 0;
     lowXProfile = highXProfile = lowYProfile = highYProfile = nullptr;

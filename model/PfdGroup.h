@@ -62,8 +62,9 @@ public:
     // Releases the four profile arrays.
     ~CPfdGroup();
 
-    // Re-initialise a fresh slot; profile pointers are reset without release,
-    // `drawing` is kept.  The three-argument form sets the widths to 10.
+    // Re-initialise the group: extents, shell, widths and proximities as the
+    // constructors set them, no blocks (the profile arrays are released),
+    // `drawing` kept.  The three-argument form sets the widths to 10.
     void InitializeGroup(int hiX, int hiY, int shellThickness);
     void InitializeGroup(int x1, int y1, int x2, int y2, int shellThickness);
 
