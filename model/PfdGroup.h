@@ -188,8 +188,9 @@ public:
     // ---- Placement search (placement/) -----------------------------------
     // Finds the centre nearest to (x, y) where a block of this size, grown by
     // the group's shell, overlaps no block's outer box (touching allowed).
-    // 1 with the centre in placeX, placeY; 0 with both -1 when none was found
-    // or the group has no drawing.
+    // 1 with the centre in placeX, placeY; 0 with both -1 when none was found.
+    // A group without blocks (one outside any drawing included) takes the
+    // target clamped into its bounds.
     int PlaceBlock(int x, int y, int width, int height);
     // Sweeps toward higher (Up) or lower (Down) x from (x, y), probing each
     // blocked column; 1 when they improved the best candidate.  Meaningful

@@ -32,6 +32,10 @@ TEST(Placement, EmptyGroupGivesTheClampedTarget) {
     // Too wide for the group: the target x is the smallest centre.
     EXPECT_EQ(g.PlaceBlock(90, 40, 120, 10), 1);
     EXPECT_EQ(Place(g), (std::vector<int>{62, 40}));
+    // A group outside any drawing holds no blocks: its clamped target is clear.
+    CPfdGroup loose(100, 100, 2);
+    EXPECT_EQ(loose.PlaceBlock(0, 0, 10, 10), 1);
+    EXPECT_EQ(Place(loose), (std::vector<int>{7, 7}));
 }
 
 TEST(Placement, BlockedTargetGoesToTheFirstNearestProbe) {
