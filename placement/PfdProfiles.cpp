@@ -92,16 +92,33 @@ void CPfdGroup::AddToProfiles(int blk) {
     AddNewHighYProfileElem(blk);
 }
 
+namespace {
+
+// Closes the gap of blk in each of the four profiles, the count unchanged;
+// false, nothing changed, unless every profile holds blk, so that the count
+// dropping afterwards cannot cut a real block off the end.
+bool CloseProfileGaps(CPfdGroup& g, int blk) {
+    for (int* profile : {g.lowXProfile, g.highXProfile, g.lowYProfile, g.highYProfile})
+        if (LastPosition(profile, g.numBlocks, blk) < 0) return false;
+    g.RemoveLowXProfileElem(blk);
+    g.RemoveHighXProfileElem(blk);
+    g.RemoveLowYProfileElem(blk);
+    g.RemoveHighYProfileElem(blk);
+    return true;
+}
+
+}  // namespace
+
+namespace pfd {
+
+void TakeOutOfProfilesKeepingRoom(CPfdGroup& g, int blk) {
+    if (CloseProfileGaps(g, blk)) --g.numBlocks;
+}
+
+}  // namespace pfd
+
 void CPfdGroup::RemoveFromProfiles(int blk) {
-    // The count drops only for a block that every profile holds, so a stray
-    // index cannot cut a real block off the end.
-    for (int* profile : {lowXProfile, highXProfile, lowYProfile, highYProfile})
-        if (LastPosition(profile, numBlocks, blk) < 0) return;
-    RemoveLowXProfileElem(blk);
-    RemoveHighXProfileElem(blk);
-    RemoveLowYProfileElem(blk);
-    RemoveHighYProfileElem(blk);
-    ProfilesReallocLess();
+    if (CloseProfileGaps(*this, blk)) ProfilesReallocLess();
 }
 
 void CPfdGroup::RenumberBlockInProfiles(int oldBlk, int newBlk) {
