@@ -49,7 +49,8 @@ public:
     // ---- Construction ----------------------------------------------------
     // Empty group: extents 0, shell 5, widths 10, proximities 5, no profiles.
     CPfdGroup();
-    // Extents (0, hiX, 0, hiY); widths twice the shell, proximities half of it.
+    // Extents (0, hiX, 0, hiY) stored as given, even a high corner below 0;
+    // widths twice the shell, proximities half of it.
     CPfdGroup(int hiX, int hiY, int shellThickness);
     // Extents from two opposite corners in any order.
     CPfdGroup(int x1, int y1, int x2, int y2, int shellThickness);
@@ -64,7 +65,8 @@ public:
 
     // Re-initialise the group: extents, shell, widths and proximities as the
     // constructors set them, no blocks (the profile arrays are released),
-    // `drawing` kept.  The three-argument form sets the widths to 10.
+    // `drawing` kept.  The three-argument form stores (0, hiX, 0, hiY) as
+    // given and sets the widths to 10; the corner form normalises.
     void InitializeGroup(int hiX, int hiY, int shellThickness);
     void InitializeGroup(int x1, int y1, int x2, int y2, int shellThickness);
 

@@ -31,6 +31,14 @@ TEST(Group, ConstructorsAndInitialisersSetTheirInitialValues) {
     EXPECT_EQ(b.strProximityDist, 4);
     b.InitializeGroup(40, 20, 0, 0, 8);
     EXPECT_EQ(Widths(b), (std::vector<int>{16, 16, 16, 16}));
+
+    // The high-corner forms keep a corner below 0 as given; the range tests of
+    // such a group accept no x.
+    CPfdGroup d(-40, 30, 2);
+    EXPECT_EQ((std::vector<int>{d.loX, d.hiX, d.loY, d.hiY}), (std::vector<int>{0, -40, 0, 30}));
+    EXPECT_EQ(d.IsXinRange(-20), 0);
+    b.InitializeGroup(30, -40, 2);
+    EXPECT_EQ((std::vector<int>{b.loX, b.hiX, b.loY, b.hiY}), (std::vector<int>{0, 30, 0, -40}));
 }
 
 // Re-initialising a group that holds blocks frees its profile arrays (the
