@@ -86,6 +86,12 @@ TEST(Drawing, GroupTableGrowsInStepsOf16) {
     EXPECT_EQ(d.NumGroups(), 17);
     EXPECT_EQ(d.maxGroups, 32);
     EXPECT_TRUE(DrawingInvariantsHold(d));
+    // Back to 16 groups gives the step back; the groups keep their owner.
+    d.DeleteGroup(3);
+    EXPECT_EQ(d.maxGroups, 16);
+    EXPECT_EQ(d.groupList[15].drawing, &d);
+    EXPECT_EQ(d.groupList[3].hiX, 5);  // the last group took the freed slot
+    EXPECT_TRUE(DrawingInvariantsHold(d));
 }
 
 TEST(Drawing, AddNewGroupNormalisesAndTakesCurrentShell) {
