@@ -42,10 +42,15 @@ public:
     void InitializeDrawing(int x1, int y1, int x2, int y2, int shellThickness);
     // The master group's bounds; nothing is written when there is none.
     void GetMasterGroupRanges(int& loX, int& hiX, int& loY, int& hiY);
+    // The shell given to new groups and to blocks added without one.
     int GetMasterShellThickness();
 
+    // The number of groups, and the group table (valid until the next add or
+    // delete of a group).
     int NumGroups();
     CPfdGroup* GetGroupList();
+    // The number of blocks, and the block table (valid until the next add or
+    // delete of a block).
     int NumBlocks();
     CPfdBlock* GetBlockList();
 
