@@ -19,6 +19,12 @@ int LastPosition(const int* profile, int n, int blk) {
     return -1;
 }
 
+// Whether slot `group` of the drawing's group table is g itself.  The slot is
+// compared, not g's groupId, which is the host's to read and no key.
+bool IsSlotOf(CPfdDrawing& d, int group, const CPfdGroup* g) {
+    return group >= 0 && group < d.NumGroups() && &d.GetGroupList()[group] == g;
+}
+
 // Reallocates the four profiles together to newCap entries; all or nothing.
 bool ResizeProfiles(CPfdGroup& g, int newCap) {
     int** profiles[4] = {&g.lowXProfile, &g.highXProfile, &g.lowYProfile, &g.highYProfile};
@@ -83,7 +89,7 @@ int CompareBounds(const void* a, const void* b, bool isX, bool isLow) {
 void CPfdGroup::AddToProfiles(int blk) {
     BlockTable t = pfd::BindBlockList(*this);
     const CPfdBlock* b = t.At(blk);
-    if (b == nullptr || b->parentGroupId != groupId) return;
+    if (b == nullptr || !IsSlotOf(*drawing, b->parentGroupId, this)) return;
     if (LastPosition(lowXProfile, numBlocks, blk) >= 0) return;
     if (!ProfilesReallocMore()) return;
     AddNewLowXProfileElem(blk);
