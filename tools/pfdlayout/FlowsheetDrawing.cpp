@@ -1,0 +1,158 @@
+#include "FlowsheetDrawing.h"
+
+namespace {
+
+constexpr int kQuickRoutePoints = 12;  // the quick route never has more
+constexpr int kRoutedLinePoints = 4096;
+
+// Removes points that add nothing to an orthogonal path: repeated points,
+// points where the path runs straight on, and the tips of spikes where it
+// doubles back on itself (as where a stub meets a route leaving backwards).
+void DropRedundantPoints(Polyline& path) {
+    std::vector<int>& xs = path.xs;
+    std::vector<int>& ys = path.ys;
+    std::size_t i = 0;
+    while (i + 2 < xs.size()) {
+        const bool sameX = xs[i] == xs[i + 1] && xs[i + 1] == xs[i + 2];
+        const bool sameY = ys[i] == ys[i + 1] && ys[i + 1] == ys[i + 2];
+        if (sameX || sameY) {
+            xs.erase(xs.begin() + i + 1);
+            ys.erase(ys.begin() + i + 1);
+            i = i > 0 ? i - 1 : 0;  // the removal may have made the previous triple straight
+        } else {
+            ++i;
+        }
+    }
+}
+
+}  // namespace
+
+CFlowsheetDrawing::CFlowsheetDrawing(int width, int height, int shell) : CPfdDrawing(width, height, shell) {}
+
+bool CFlowsheetDrawing::PlaceBlock(PfdAuxId blk, int& x, int& y, int width, int height) {
+    return AddOptimalBlockToMaster(blk, x, y, width, height) == 1;
+}
+
+void CFlowsheetDrawing::AddPort(AuxPort port, int x, int y) { AddNewPort(port.blk, port.port, 0, x, y); }
+
+RouteOutcome CFlowsheetDrawing::Connect(PfdAuxId str, AuxPort src, AuxPort sink, bool quickFirst) {
+    Polyline quick;
+    if (quickFirst && QuickRoute(src, sink, quick) && Store(str, src, sink, quick)) {
+        // The quick route looks at its own two blocks only.
+        if (!CrossesThirdBlock(str)) return RouteOutcome::Quick;
+        RemoveStream(str);
+    }
+    Polyline routed;
+    if (RoutedLine(src, sink, routed) && Store(str, src, sink, routed)) return RouteOutcome::Routed;
+    // A route through a third block still tells more than none.
+    if (!quick.xs.empty() && Store(str, src, sink, quick)) return RouteOutcome::Quick;
+    return RouteOutcome::Refused;
+}
+
+void CFlowsheetDrawing::RemoveStream(PfdAuxId str) {
+    const int s = GetInternalStrIdFromAuxStrId(str);
+    if (s < 0) return;
+    // Deleting moves the last stream into slot s; its index entries follow it.
+    DeleteStreamSegments(s, NumStreams() - 1);
+    DeleteStream(s);
+}
+
+bool CFlowsheetDrawing::QuickRoute(AuxPort src, AuxPort sink, Polyline& path) {
+    int n = 0, xs[kQuickRoutePoints], ys[kQuickRoutePoints];
+    GetQuickRoute(src.blk, src.port, sink.blk, sink.port, n, xs, ys);
+    if (n < 2) return false;
+    path.xs.assign(xs, xs + n);
+    path.ys.assign(ys, ys + n);
+    return true;
+}
+
+// The search runs between two stubs, points one shell out of each port's
+// face, so that the route leaves and enters its blocks head-on.
+bool CFlowsheetDrawing::RoutedLine(AuxPort src, AuxPort sink, Polyline& path) {
+    int srcX, srcY, fromX, fromY, sinkX, sinkY, toX, toY;
+    StubOutOfFace(src, srcX, srcY, fromX, fromY);
+    StubOutOfFace(sink, sinkX, sinkY, toX, toY);
+    path.xs = {srcX, fromX};
+    path.ys = {srcY, fromY};
+    if (fromX != toX || fromY != toY) {
+        int n = 0;
+        std::vector<int> xs(kRoutedLinePoints), ys(kRoutedLinePoints);
+        if (!GetRoutedLine(fromX, fromY, toX, toY, kRoutedLinePoints, n, xs.data(), ys.data())) return false;
+        path.xs.insert(path.xs.end(), xs.begin() + 1, xs.begin() + n);
+        path.ys.insert(path.ys.end(), ys.begin() + 1, ys.begin() + n);
+    }
+    path.xs.push_back(sinkX);
+    path.ys.push_back(sinkY);
+    DropRedundantPoints(path);
+    return true;
+}
+
+bool CFlowsheetDrawing::Store(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path) {
+    const int before = NumStreams();
+    const int n = static_cast<int>(path.xs.size());
+    AddNewStream(str, 0, src.blk, src.port, sink.blk, sink.port, n, path.xs.data(), path.ys.data());
+    if (NumStreams() != before + 1) return false;
+    // The new stream holds the last slot.  Entering its path into the segment
+    // index lets every later routed line see it.
+    AddNewStreamSegments(NumStreams() - 1, n, path.xs.data(), path.ys.data());
+    return true;
+}
+
+bool CFlowsheetDrawing::CrossesThirdBlock(PfdAuxId str) {
+    const int s = GetInternalStrIdFromAuxStrId(str);
+    for (int blk = 0; blk < NumBlocks(); ++blk)
+        if (IsStreamInBlockBounds(s, blk) && !IsStreamAttachedToBlock(s, blk)) return true;
+    return false;
+}
+
+void CFlowsheetDrawing::StubOutOfFace(AuxPort port, int& x, int& y, int& stubX, int& stubY) {
+    int type = 0, side = CPfdPort::SideNone;
+    x = y = 0;
+    GetSurfPortInfo(port.blk, port.port, x, y, type, side);
+    const int stub = GetMasterShellThickness();
+    stubX = x + (side == CPfdPort::SideHiX ? stub : side == CPfdPort::SideLoX ? -stub : 0);
+    stubY = y + (side == CPfdPort::SideHiY ? stub : side == CPfdPort::SideLoY ? -stub : 0);
+}
+
+Box CFlowsheetDrawing::InnerBox(PfdAuxId blk) {
+    Box box{0, 0, 0, 0};
+    GetBlockInsideInfo(blk, box.loX, box.hiY, box.hiX, box.loY);
+    return box;
+}
+
+Box CFlowsheetDrawing::OuterBox(PfdAuxId blk) {
+    Box box{0, 0, 0, 0};
+    GetBlockOutsideInfo(blk, box.loX, box.hiY, box.hiX, box.loY);
+    return box;
+}
+
+void CFlowsheetDrawing::TagPosition(PfdAuxId blk, int textHeight, int numChars, int& x, int& y) {
+    GenerateBlkTagPos(blk, textHeight, numChars, x, y);
+}
+
+void CFlowsheetDrawing::PortPoint(AuxPort port, int& x, int& y, int& side) {
+    int type = 0;
+    GetSurfPortInfo(port.blk, port.port, x, y, type, side);
+}
+
+Polyline CFlowsheetDrawing::StreamPath(PfdAuxId str) {
+    Polyline path;
+    const int s = GetInternalStrIdFromAuxStrId(str);
+    if (s < 0) return path;
+    const CPfdStream& record = GetStreamList()[s];
+    path.xs.assign(record.xCoords, record.xCoords + record.numPoints);
+    path.ys.assign(record.yCoords, record.yCoords + record.numPoints);
+    return path;
+}
+
+int CFlowsheetDrawing::StreamLength(PfdAuxId str) {
+    int len = 0;
+    GetTotalStreamLength(GetInternalStrIdFromAuxStrId(str), len);
+    return len;
+}
+
+Box CFlowsheetDrawing::Extents() {
+    Box box{0, 0, 0, 0};
+    GetDrawingExtents(box.loX, box.loY, box.hiX, box.hiY);
+    return box;
+}
