@@ -1,5 +1,7 @@
 #include "FlowsheetDrawing.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kQuickRoutePoints = 12;  // the quick route never has more
@@ -33,18 +35,27 @@ bool CFlowsheetDrawing::PlaceBlock(PfdAuxId blk, int& x, int& y, int width, int 
     return AddOptimalBlockToMaster(blk, x, y, width, height) == 1;
 }
 
-void CFlowsheetDrawing::AddPort(AuxPort port, int x, int y) { AddNewPort(port.blk, port.port, 0, x, y); }
+void CFlowsheetDrawing::AddPort(AuxPort port, int x, int y) {
+    AddNewPort(port.blk, port.port, 0, x, y);
+    // The quick route starts from a port's given point and refuses one off
+    // its block, so the point found on the face becomes the given one too.
+    const int p = GetInternalPortIdFromAuxPortId(port.blk, port.port);
+    int surfX = 0, surfY = 0, type = 0, side = CPfdPort::SideNone;
+    if (GetSurfPortInfo(p, surfX, surfY, type, side)) MovePort(p, side, surfX, surfY);
+}
 
 RouteOutcome CFlowsheetDrawing::Connect(PfdAuxId str, AuxPort src, AuxPort sink, bool quickFirst) {
-    Polyline quick;
-    if (quickFirst && QuickRoute(src, sink, quick) && Store(str, src, sink, quick)) {
-        // The quick route looks at its own two blocks only.
-        if (!CrossesThirdBlock(str)) return RouteOutcome::Quick;
-        RemoveStream(str);
-    }
-    Polyline routed;
-    if (RoutedLine(src, sink, routed) && Store(str, src, sink, routed)) return RouteOutcome::Routed;
+    // The quick route looks at its own two blocks only.  The search weighs
+    // crossing blocks, but samples them at its grid steps and may still cut
+    // through one; searched the other way round it usually finds another way.
+    Polyline quick, there, back;
+    if (quickFirst && QuickRoute(src, sink, quick) && StoreIfClear(str, src, sink, quick))
+        return RouteOutcome::Quick;
+    if (RoutedLine(src, sink, false, there) && StoreIfClear(str, src, sink, there))
+        return RouteOutcome::Routed;
+    if (RoutedLine(src, sink, true, back) && StoreIfClear(str, src, sink, back)) return RouteOutcome::Routed;
     // A route through a third block still tells more than none.
+    if (!there.xs.empty() && Store(str, src, sink, there)) return RouteOutcome::Routed;
     if (!quick.xs.empty() && Store(str, src, sink, quick)) return RouteOutcome::Quick;
     return RouteOutcome::Refused;
 }
@@ -67,20 +78,29 @@ bool CFlowsheetDrawing::QuickRoute(AuxPort src, AuxPort sink, Polyline& path) {
 }
 
 // The search runs between two stubs, points one shell out of each port's
-// face, so that the route leaves and enters its blocks head-on.
-bool CFlowsheetDrawing::RoutedLine(AuxPort src, AuxPort sink, Polyline& path) {
+// face, so that the route leaves and enters its blocks head-on.  `reversed`
+// searches from the sink's stub to the source's.
+bool CFlowsheetDrawing::RoutedLine(AuxPort src, AuxPort sink, bool reversed, Polyline& path) {
     int srcX, srcY, fromX, fromY, sinkX, sinkY, toX, toY;
     StubOutOfFace(src, srcX, srcY, fromX, fromY);
     StubOutOfFace(sink, sinkX, sinkY, toX, toY);
-    path.xs = {srcX, fromX};
-    path.ys = {srcY, fromY};
+    std::vector<int> xs(kRoutedLinePoints), ys(kRoutedLinePoints);
+    int n = 1;
+    xs[0] = fromX;
+    ys[0] = fromY;
     if (fromX != toX || fromY != toY) {
-        int n = 0;
-        std::vector<int> xs(kRoutedLinePoints), ys(kRoutedLinePoints);
-        if (!GetRoutedLine(fromX, fromY, toX, toY, kRoutedLinePoints, n, xs.data(), ys.data())) return false;
-        path.xs.insert(path.xs.end(), xs.begin() + 1, xs.begin() + n);
-        path.ys.insert(path.ys.end(), ys.begin() + 1, ys.begin() + n);
+        if (reversed ? !GetRoutedLine(toX, toY, fromX, fromY, kRoutedLinePoints, n, xs.data(), ys.data())
+                     : !GetRoutedLine(fromX, fromY, toX, toY, kRoutedLinePoints, n, xs.data(), ys.data()))
+            return false;
+        if (reversed) {
+            std::reverse(xs.begin(), xs.begin() + n);
+            std::reverse(ys.begin(), ys.begin() + n);
+        }
     }
+    path.xs.assign(1, srcX);
+    path.ys.assign(1, srcY);
+    path.xs.insert(path.xs.end(), xs.begin(), xs.begin() + n);
+    path.ys.insert(path.ys.end(), ys.begin(), ys.begin() + n);
     path.xs.push_back(sinkX);
     path.ys.push_back(sinkY);
     DropRedundantPoints(path);
@@ -96,6 +116,13 @@ bool CFlowsheetDrawing::Store(PfdAuxId str, AuxPort src, AuxPort sink, Polyline&
     // index lets every later routed line see it.
     AddNewStreamSegments(NumStreams() - 1, n, path.xs.data(), path.ys.data());
     return true;
+}
+
+bool CFlowsheetDrawing::StoreIfClear(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path) {
+    if (!Store(str, src, sink, path)) return false;
+    if (!CrossesThirdBlock(str)) return true;
+    RemoveStream(str);
+    return false;
 }
 
 bool CFlowsheetDrawing::CrossesThirdBlock(PfdAuxId str) {

@@ -37,7 +37,8 @@ public:
     void AddPort(AuxPort port, int x, int y);
     // Routes the stream from src to sink and stores the route as its path: the
     // quick route unless it is refused or cuts through a third block, else the
-    // routed-line search; `quickFirst` false uses the search alone.
+    // routed-line search; `quickFirst` false uses the search alone.  Refused
+    // when no router finds a route.
     RouteOutcome Connect(PfdAuxId str, AuxPort src, AuxPort sink, bool quickFirst);
     // Deletes a stream together with its entries in the segment index.
     void RemoveStream(PfdAuxId str);
@@ -53,8 +54,9 @@ public:
 
 private:
     bool QuickRoute(AuxPort src, AuxPort sink, Polyline& path);
-    bool RoutedLine(AuxPort src, AuxPort sink, Polyline& path);
+    bool RoutedLine(AuxPort src, AuxPort sink, bool reversed, Polyline& path);
     bool Store(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path);
+    bool StoreIfClear(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path);
     bool CrossesThirdBlock(PfdAuxId str);
     void StubOutOfFace(AuxPort port, int& x, int& y, int& stubX, int& stubY);
 };

@@ -114,6 +114,10 @@ void WriteSvg(std::ostream& out, const Picture& picture) {
             << " fill=\"none\" stroke=\"#c5ced8\" stroke-dasharray=\"3 3\"/>\n"
             << "<rect class=\"inner\" data-id=\"" << Escaped(block.id) << "\" " << page.Rect(block.inner)
             << " fill=\"#f3f6fa\" stroke=\"#34495e\" stroke-width=\"1.5\"/>\n";
+    out << "</g>\n<g class=\"ports\" fill=\"#34495e\">\n";
+    const int mark = std::max(4, h / 3);
+    for (const PicturePort& port : picture.ports)
+        out << "<rect " << page.Rect(PortMark(port, mark)) << "/>\n";
     out << "</g>\n<g class=\"streams\" fill=\"none\" stroke-width=\"1.5\">\n";
     for (const PictureStream& stream : picture.streams) {
         if (stream.path.xs.size() < 2) continue;
@@ -126,10 +130,6 @@ void WriteSvg(std::ostream& out, const Picture& picture) {
             out << "<polyline data-id=\"" << Escaped(stream.id) << "\" points=\"" << page.Points(stream.path)
                 << "\" stroke=\"" << kStreamColour << "\" marker-end=\"url(#arrow)\"/>\n";
     }
-    out << "</g>\n<g class=\"ports\" fill=\"#34495e\">\n";
-    const int mark = std::max(4, h / 2);
-    for (const PicturePort& port : picture.ports)
-        out << "<rect " << page.Rect(PortMark(port, mark)) << "/>\n";
     out << "</g>\n<g class=\"tags\" font-size=\"" << h
         << "\" fill=\"#111\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\" "
            "dominant-baseline=\"central\">\n";
