@@ -58,8 +58,88 @@ public:
     void GetGroupRanges(int group, int& loX, int& hiX, int& loY, int& hiY);
 
     // ---- Blocks (model/) ---------------------------------------------------
+    // Index of the first block carrying this aux id (0 finds the first block
+    // without one), or -1.
+    int GetInternalBlkIdFromAuxBlkId(PfdAuxId auxBlkId);
+    // The block's aux id; 0 for an index out of range.
+    PfdAuxId AuxBlkID(int blk);
+    // The block's centre and size; nothing is written for an unknown block.
+    void GetBlockInfo(int blk, int& x, int& y, int& width, int& height);
+    void GetBlockInfo(PfdAuxId auxBlkId, int& x, int& y, int& width, int& height);
+    // The block's inner box, in the order low x, high y, high x, low y;
+    // nothing is written for an unknown block.
+    void GetBlockInsideInfo(int blk, int& loX, int& hiY, int& hiX, int& loY);
+    void GetBlockInsideInfo(PfdAuxId auxBlkId, int& loX, int& hiY, int& hiX, int& loY);
+    // The same for the outer box.
+    void GetBlockOutsideInfo(int blk, int& loX, int& hiY, int& hiX, int& loY);
+    void GetBlockOutsideInfo(PfdAuxId auxBlkId, int& loX, int& hiY, int& hiX, int& loY);
+    // The block's port count; 0 for an unknown block.
+    int NumBlkPorts(int blk);
+    int NumBlkPorts(PfdAuxId auxBlkId);
+    // Internal index of the block's j-th port; -1 when blk or j is out of range.
+    int BlkPortID(int blk, int j);
+    // 1 when a block of this size and shell centred at (x, y) overlaps block
+    // blk's outer box (touching does not count); 0 otherwise or for an
+    // unknown block.
+    int NewDimensInfringeUponBlock(int blk, int x, int y, int width, int height, int shellThickness);
+    // Appends a block to the group at the given centre, without any overlap
+    // test, and enters it into the group's profiles.  A group index out of
+    // range, or memory running out, adds nothing.  The five-argument form
+    // uses the master shell thickness.
+    void AddNewBlock(int group, int x, int y, int width, int height, int shellThickness);
+    void AddNewBlock(int group, int x, int y, int width, int height);
+    // Shifts the block (and its ports) by (dx, dy).  The group's profiles are
+    // not reordered: callers that keep them sorted take the block out first
+    // and put it back after.  An unknown block is ignored.
+    void MoveBlock(int blk, int dx, int dy);
+    // Gives the block a new centre, size and shell, and raises its group's
+    // maximum widths.  Profiles keep their order and ports stay where they
+    // are.  An unknown block is ignored.
+    void ReplaceBlock(int blk, int x, int y, int width, int height, int shellThickness);
+    // Deletes the block and its ports; the last block of the table takes the
+    // freed slot.  An unknown block is ignored.
+    void DeleteBlock(int blk);
+    void DeleteBlock(PfdAuxId auxBlkId);
+    // Deletes the group and every block it holds; the last group takes the
+    // freed slot and its blocks follow.  The master group and indices out of
+    // range are ignored.
+    void DeleteGroup(int group);
 
     // ---- Master-group placement (placement/) -------------------------------
+    // The block of the group whose outer box strictly holds (x, y) in the
+    // scanned direction; blk = -1 when there is none or the group index is out
+    // of range.  Returns 1 when a block was found.
+    int GetIdOfOccupyingBlkOuter(int group, int x, int y, int& blk);
+    // The same, handing back the block's aux id; auxBlkId is left untouched and
+    // 0 returned when no block is found.
+    int GetIdOfOccupyingBlkOuter(int group, int x, int y, PfdAuxId& auxBlkId);
+    // Adds a block at the free slot of the group nearest to (x, y); the search
+    // keeps the group's shell around it, the block is stored with the shell
+    // given (or the master shell).  1 when added; 0 when no slot was found, the
+    // group index is out of range or memory ran out, with nothing added.
+    int AddNewOptimalBlock(int group, int x, int y, int width, int height, int shellThickness);
+    int AddNewOptimalBlock(int group, int x, int y, int width, int height);
+    // Adds a block to the master group at the free slot nearest to (x, y),
+    // retrying once with finer sweep steps, and writes back its centre and
+    // size.  1 when added; 0 with the arguments untouched otherwise.  The
+    // search step divisor is 2 afterwards.  The aux form stores the aux id.
+    int AddOptimalBlockToMaster(int& x, int& y, int& width, int& height);
+    int AddOptimalBlockToMaster(PfdAuxId auxBlkId, int& x, int& y, int& width, int& height);
+    // Adds a block to the master group exactly at (x, y), overlapping or not,
+    // with the given aux id.  1 when added; 0 without a master group or when
+    // memory ran out.
+    int AddBlockToMaster(PfdAuxId auxBlkId, int x, int y, int width, int height);
+    // Moves a block of the master group to the free slot nearest to (x, y),
+    // its own box not counting as an obstacle; x, y receive its centre after
+    // the call.  1 when moved; 0 when no slot was found (the block stays).  A
+    // block that is unknown or outside the master group gives 0 and changes
+    // nothing, x and y included.
+    int MoveOptimalBlockWithinMaster(int blk, int& x, int& y);
+    int MoveOptimalBlockWithinMaster(PfdAuxId auxBlkId, int& x, int& y);
+    // Moves a block of the master group to centre (x, y) without any overlap
+    // test.  1 when moved; 0 for a block unknown or outside the master group.
+    int MoveBlockWithinMaster(int blk, int x, int y);
+    int MoveBlockWithinMaster(PfdAuxId auxBlkId, int x, int y);
 
     // ---- Ports (network/) --------------------------------------------------
 
@@ -92,8 +172,35 @@ protected:
     int IsYinRange(int y);
 
     // ---- Group deletion pattern (model/) -----------------------------------
+    // Releases the group's profile arrays and marks the slot empty (groupId
+    // -1); an index out of range is ignored.  Its blocks must be gone first.
+    void PurgeGroup(int group);
+    // Moves group `from` into the empty slot `to`: the group takes `to` as its
+    // groupId, its blocks' parentGroupId and masterGroupId follow, and slot
+    // `from` is purged.  Nothing happens unless both are in range, differ, and
+    // slot `to` is empty.
+    void MoveGroupToEmptySlot(int to, int from);
+    // A group is held by the drawing alone, so there is nothing to detach it
+    // from: this does nothing.  Kept for the symmetry of the deletion pattern.
+    void RemoveGroupFromParent(int group);
 
     // ---- Blocks, protected (model/) ----------------------------------------
+    // Table policy for blocks; ReallocMore returns 0 when memory ran out.
+    int ReallocMoreBlocksAsNeeded();
+    void ReallocLessBlocksAsNeeded();
+    // Takes the block out of its group's profiles, then purges its slot.
+    void WipeOutBlockExistence(int blk);
+    // Takes the block out of its group's four profiles.
+    void RemoveBlockFromParent(int blk);
+    // Resets the slot to the empty state and releases its port-id list.
+    void PurgeBlock(int blk);
+    // Moves block `from` into the empty slot `to` (own index -1): profiles,
+    // ports and the record follow, and slot `from` is purged.  Nothing happens
+    // unless both are in range, differ, and slot `to` is empty.
+    void MoveBlockToEmptySlot(int to, int from);
+    // Replaces the first entry oldPort of the block's port list by newPort; an
+    // unknown block or a missing list is ignored.
+    void ChangeBlkChildPortId(int blk, int oldPort, int newPort);
 
     // ---- Ports, protected (network/) ---------------------------------------
 

@@ -84,10 +84,134 @@ public:
     int IsLineOrthogonal(int x1, int y1, int x2, int y2);
 
     // ---- Block profiles (placement/) -------------------------------------
+    // Enters block blk into the four profiles, each kept sorted by its key
+    // (equal keys keep their order of entry).  Ignored when blk names no block
+    // of this group's drawing, belongs to another group, is already entered,
+    // or memory runs out.
+    void AddToProfiles(int blk);
+    // Takes block blk out of the four profiles; ignored when it is not in
+    // all of them.
+    void RemoveFromProfiles(int blk);
+    // Replaces index oldBlk by newBlk in each profile, order untouched;
+    // ignored when newBlk names no block of the drawing.
+    void RenumberBlockInProfiles(int oldBlk, int newBlk);
+    // Makes room for one more entry and counts it: 1, or 0 when memory ran
+    // out (nothing changed).
+    int ProfilesReallocMore();
+    // Counts one entry less and shrinks the arrays when 16 stand spare.
+    // Ignored on an empty group.
+    void ProfilesReallocLess();
+    // Store blk in the last entry of one profile and restore that profile's
+    // order with one stable insertion pass.  Ignored on an empty group or for
+    // an index that names no block.
+    void AddNewLowXProfileElem(int blk);
+    void AddNewHighXProfileElem(int blk);
+    void AddNewLowYProfileElem(int blk);
+    void AddNewHighYProfileElem(int blk);
+    // Close the gap of blk (its last entry) in one profile, count unchanged;
+    // nothing when blk is absent.
+    void RemoveLowXProfileElem(int blk);
+    void RemoveHighXProfileElem(int blk);
+    void RemoveLowYProfileElem(int blk);
+    void RemoveHighYProfileElem(int blk);
+    // Sort comparators: -1, 0 or 1 as the outer bound of block *a is below,
+    // equal to or above that of block *b, both read from currentBlockList; 0
+    // when a pointer or the list is null.
+    static int LowXCompare(const void* a, const void* b);
+    static int HighXCompare(const void* a, const void* b);
+    static int LowYCompare(const void* a, const void* b);
+    static int HighYCompare(const void* a, const void* b);
 
     // ---- Occupancy and neighbour queries (placement/) --------------------
+    // The bound of the block at profile position pos: x profiles when isX,
+    // low profile when isLow, inner bound when isInner, else outer.  0 when pos
+    // is out of range.
+    int GetBlockBoundaryValue(int pos, int isX, int isLow, int isInner);
+    // Smallest profile position whose bound exceeds value, or -1 (bisection).
+    int IndNextHighestBlkId(int value, int isX, int isLow, int isInner);
+    // Largest profile position whose bound is below value, or -1 (bisection).
+    int IndNextLowestBlkId(int value, int isX, int isLow, int isInner);
+    // The sixteen searches by name: Highest/Lowest on the LowX, HighX, LowY or
+    // HighY profile, comparing inner or outer bounds.
+    int IndNextHighestLowXBlkIdInner(int value);
+    int IndNextLowestLowXBlkIdInner(int value);
+    int IndNextHighestHighXBlkIdInner(int value);
+    int IndNextLowestHighXBlkIdInner(int value);
+    int IndNextHighestLowYBlkIdInner(int value);
+    int IndNextLowestLowYBlkIdInner(int value);
+    int IndNextHighestHighYBlkIdInner(int value);
+    int IndNextLowestHighYBlkIdInner(int value);
+    int IndNextHighestLowXBlkIdOuter(int value);
+    int IndNextLowestLowXBlkIdOuter(int value);
+    int IndNextHighestHighXBlkIdOuter(int value);
+    int IndNextLowestHighXBlkIdOuter(int value);
+    int IndNextHighestLowYBlkIdOuter(int value);
+    int IndNextLowestLowYBlkIdOuter(int value);
+    int IndNextHighestHighYBlkIdOuter(int value);
+    int IndNextLowestHighYBlkIdOuter(int value);
+    // The same searches on outer bounds, restricted to positions lo..hi of the
+    // named profile (recursive); -1 when nothing qualifies or the range is not
+    // within 0..numBlocks - 1.
+    int IndNextHighestLowXBlkID(int value, int lo, int hi);
+    int IndNextLowestLowXBlkID(int value, int lo, int hi);
+    int IndNextHighestHighXBlkID(int value, int lo, int hi);
+    int IndNextLowestHighXBlkID(int value, int lo, int hi);
+    int IndNextHighestLowYBlkID(int value, int lo, int hi);
+    int IndNextLowestLowYBlkID(int value, int lo, int hi);
+    int IndNextHighestHighYBlkID(int value, int lo, int hi);
+    int IndNextLowestHighYBlkID(int value, int lo, int hi);
+    // 1 when (x, y) lies in block blk's inner (outer) box, edges included; 0
+    // otherwise or when blk names no block.
+    int PointInBlkDomainInner(int blk, int x, int y);
+    int PointInBlkDomainOuter(int blk, int x, int y);
+    // A block of the group whose outer box holds (x, y), found by scanning the
+    // direction with the fewest candidates; -1 when none.
+    int GetIdOfOccupyingBlkOuter(int x, int y);
+    // The directional scans behind it, from profile position start: down the
+    // low profiles or up the high ones, stopping once the bound is further
+    // from the point than the widest block's outer box (the larger of the
+    // outer width and the maximum width plus twice the shell); the first block
+    // holding the point, or -1 (also for a start outside the profile).
+    int GetIdOccupyingBlkViaLoLoX(int x, int y, int start);
+    int GetIdOccupyingBlkViaHiHiX(int x, int y, int start);
+    int GetIdOccupyingBlkViaLoLoY(int x, int y, int start);
+    int GetIdOccupyingBlkViaHiHiY(int x, int y, int start);
+    // The blocks whose inner box holds (x, y), at most maxIds of them written
+    // to ids in high-x profile order, their number in numIds (0 when ids is
+    // null or maxIds <= 0).
+    void GetIdsOfOccupyingBlocksInner(int x, int y, int maxIds, int* ids, int& numIds);
+    // 1 when a block of this size and shell centred at (x, y) reaches below
+    // the group's low bounds or onto or past its high bounds, else 0.
+    int BlkCenterOutOfRange(int x, int y, int width, int height, int shellThickness);
 
     // ---- Placement search (placement/) -----------------------------------
+    // Finds the centre nearest to (x, y) where a block of this size, grown by
+    // the group's shell, overlaps no block's outer box (touching allowed).
+    // 1 with the centre in placeX, placeY; 0 with both -1 when none was found
+    // or the group has no drawing.
+    int PlaceBlock(int x, int y, int width, int height);
+    // Sweeps toward higher (Up) or lower (Down) x from (x, y), probing each
+    // blocked column; 1 when they improved the best candidate.  Meaningful
+    // only within a search started by PlaceBlock.
+    int UpX(int x, int y, int width, int height);
+    int DownX(int x, int y, int width, int height);
+    // Probes toward higher (Up) or lower (Down) y from (x, y); 1 when the
+    // probe improved the best candidate.
+    int UpY(int x, int y, int width, int height);
+    int DownY(int x, int y, int width, int height);
+    // 1 when the new block at (x, y) overlaps no block among those reaching
+    // past its low (HighXs, HighYs) or high (LowXs, LowYs) edge; otherwise 0,
+    // with overlap = how far that edge must move to clear them.  overlap is
+    // not written for a group without blocks.
+    int HighXsClearForNewBlock(int x, int y, int width, int height, int& overlap);
+    int LowXsClearForNewBlock(int x, int y, int width, int height, int& overlap);
+    int HighYsClearForNewBlock(int x, int y, int width, int height, int& overlap);
+    int LowYsClearForNewBlock(int x, int y, int width, int height, int& overlap);
+    // 1 when (x, y) is at least as far from the target as the best candidate.
+    int TooFarForSolution(int x, int y);
+    // 1 when (x, y) is strictly nearer to the target than the best candidate,
+    // which it then becomes; else 0.
+    int SaveBestSolution(int x, int y);
 
     // ---- Route cost measures (routing/) -----------------------------------
 

@@ -56,6 +56,16 @@ public:
     using CPfdDrawing::IsYinRange;
 
     // Blocks and group deletion.
+    using CPfdDrawing::ReallocMoreBlocksAsNeeded;
+    using CPfdDrawing::ReallocLessBlocksAsNeeded;
+    using CPfdDrawing::WipeOutBlockExistence;
+    using CPfdDrawing::RemoveBlockFromParent;
+    using CPfdDrawing::PurgeBlock;
+    using CPfdDrawing::MoveBlockToEmptySlot;
+    using CPfdDrawing::ChangeBlkChildPortId;
+    using CPfdDrawing::PurgeGroup;
+    using CPfdDrawing::MoveGroupToEmptySlot;
+    using CPfdDrawing::RemoveGroupFromParent;
 
     // Ports.
 

@@ -1,0 +1,247 @@
+// The drawing's block table: adding, looking up, moving, changing and deleting
+// blocks, and deleting a group together with its blocks.
+#include <utility>
+
+#include "PfdBlock.h"
+#include "PfdDrawing.h"
+#include "PfdGroup.h"
+#include "internal/PfdMath.h"
+#include "internal/PfdTable.h"
+
+using pfd::ClampToInt;
+
+namespace {
+
+bool ValidIndex(int i, int num) { return i >= 0 && i < num; }
+
+// A coordinate shifted by a displacement, saturating instead of overflowing.
+int Shifted(int v, int d) { return ClampToInt(static_cast<long long>(v) + d); }
+
+// The inner or outer box in the order the box queries hand it back: low x,
+// high y, high x, low y.
+void WriteBox(const CPfdBlock& b, bool inner, int& lx, int& hy, int& hx, int& ly) {
+    lx = inner ? b.inLoX : b.outLoX;
+    hy = inner ? b.inHiY : b.outHiY;
+    hx = inner ? b.inHiX : b.outHiX;
+    ly = inner ? b.inLoY : b.outLoY;
+}
+
+}  // namespace
+
+// ---- Lookup and read access ---------------------------------------------------
+
+int CPfdDrawing::GetInternalBlkIdFromAuxBlkId(PfdAuxId auxBlkId) {
+    for (int i = 0; i < numBlocks; ++i)
+        if (blockList[i].auxBlkId == auxBlkId) return i;
+    return -1;
+}
+
+PfdAuxId CPfdDrawing::AuxBlkID(int blk) { return ValidIndex(blk, numBlocks) ? blockList[blk].auxBlkId : 0; }
+
+void CPfdDrawing::GetBlockInfo(int blk, int& x, int& y, int& width, int& height) {
+    if (!ValidIndex(blk, numBlocks)) return;
+    const CPfdBlock& b = blockList[blk];
+    x = b.centerX;
+    y = b.centerY;
+    width = b.width;
+    height = b.height;
+}
+
+void CPfdDrawing::GetBlockInfo(PfdAuxId auxBlkId, int& x, int& y, int& width, int& height) {
+    GetBlockInfo(GetInternalBlkIdFromAuxBlkId(auxBlkId), x, y, width, height);
+}
+
+void CPfdDrawing::GetBlockInsideInfo(int blk, int& lx, int& hy, int& hx, int& ly) {
+    if (ValidIndex(blk, numBlocks)) WriteBox(blockList[blk], true, lx, hy, hx, ly);
+}
+
+void CPfdDrawing::GetBlockInsideInfo(PfdAuxId auxBlkId, int& lx, int& hy, int& hx, int& ly) {
+    GetBlockInsideInfo(GetInternalBlkIdFromAuxBlkId(auxBlkId), lx, hy, hx, ly);
+}
+
+void CPfdDrawing::GetBlockOutsideInfo(int blk, int& lx, int& hy, int& hx, int& ly) {
+    if (ValidIndex(blk, numBlocks)) WriteBox(blockList[blk], false, lx, hy, hx, ly);
+}
+
+void CPfdDrawing::GetBlockOutsideInfo(PfdAuxId auxBlkId, int& lx, int& hy, int& hx, int& ly) {
+    GetBlockOutsideInfo(GetInternalBlkIdFromAuxBlkId(auxBlkId), lx, hy, hx, ly);
+}
+
+int CPfdDrawing::NumBlkPorts(int blk) {
+    return ValidIndex(blk, numBlocks) ? blockList[blk].NumBlkPorts() : 0;
+}
+
+int CPfdDrawing::NumBlkPorts(PfdAuxId auxBlkId) {
+    return NumBlkPorts(GetInternalBlkIdFromAuxBlkId(auxBlkId));
+}
+
+int CPfdDrawing::BlkPortID(int blk, int j) {
+    return ValidIndex(blk, numBlocks) ? blockList[blk].BlkPortID(j) : -1;
+}
+
+int CPfdDrawing::NewDimensInfringeUponBlock(int blk, int x, int y, int width, int height, int shell) {
+    if (!ValidIndex(blk, numBlocks)) return 0;
+    const CPfdBlock& b = blockList[blk];
+    // Only the facing edges are compared, strictly: touching boxes are clear.
+    // 64-bit sums keep extreme sizes from overflowing.
+    long long halfW = width / 2 + static_cast<long long>(shell);
+    long long halfH = height / 2 + static_cast<long long>(shell);
+    bool xTest = x <= b.centerX ? x + halfW > b.outLoX : x - halfW < b.outHiX;
+    bool yTest = y <= b.centerY ? y + halfH > b.outLoY : y - halfH < b.outHiY;
+    return xTest && yTest ? 1 : 0;
+}
+
+// ---- Adding, moving, changing -------------------------------------------------
+
+void CPfdDrawing::AddNewBlock(int group, int x, int y, int width, int height, int shell) {
+    if (!ValidIndex(group, numGroups)) return;
+    if (!ReallocMoreBlocksAsNeeded()) return;
+    int n = numBlocks;
+    CPfdBlock& b = blockList[n];
+    b.InitializeBlock();
+    b.blkId = n;
+    b.blkType = -100;
+    b.parentGroupId = group;
+    b.blkSpare = 0;
+    b.InitializeBlockBounds(x, y, width, height, shell);
+    // The block is counted before it enters the profiles, which accept only
+    // indices inside the table.
+    ++numBlocks;
+    CPfdGroup& g = groupList[group];
+    int before = g.numBlocks;
+    g.AddToProfiles(n);
+    if (g.numBlocks == before) {  // out of memory: take the block back out
+        blockList[n].InitializeBlock();
+        --numBlocks;
+        ReallocLessBlocksAsNeeded();
+        return;
+    }
+    g.SetMaximumWidths(width, height);
+}
+
+void CPfdDrawing::AddNewBlock(int group, int x, int y, int width, int height) {
+    AddNewBlock(group, x, y, width, height, masterShellThickness);
+}
+
+void CPfdDrawing::MoveBlock(int blk, int dx, int dy) {
+    if (!ValidIndex(blk, numBlocks)) return;
+    CPfdBlock& b = blockList[blk];
+    for (int* v : {&b.centerX, &b.inLoX, &b.inHiX, &b.outLoX, &b.outHiX}) *v = Shifted(*v, dx);
+    for (int* v : {&b.centerY, &b.inLoY, &b.inHiY, &b.outLoY, &b.outHiY}) *v = Shifted(*v, dy);
+    // ports: each port of the block, in list order, moves by (dx, dy) here.
+}
+
+void CPfdDrawing::ReplaceBlock(int blk, int x, int y, int width, int height, int shell) {
+    if (!ValidIndex(blk, numBlocks)) return;
+    CPfdBlock& b = blockList[blk];
+    b.blkId = blk;
+    b.InitializeBlockBounds(x, y, width, height, shell);
+    if (ValidIndex(b.parentGroupId, numGroups)) groupList[b.parentGroupId].SetMaximumWidths(width, height);
+}
+
+// ---- Deletion -------------------------------------------------------------------
+
+void CPfdDrawing::DeleteBlock(int blk) {
+    if (!ValidIndex(blk, numBlocks)) return;
+    // ports: delete the block's ports here, each time the one at the first
+    // position of its port list, as many times as the block had ports.
+    WipeOutBlockExistence(blk);
+    if (blk < numBlocks - 1) MoveBlockToEmptySlot(blk, numBlocks - 1);
+    --numBlocks;
+    ReallocLessBlocksAsNeeded();
+}
+
+void CPfdDrawing::DeleteBlock(PfdAuxId auxBlkId) { DeleteBlock(GetInternalBlkIdFromAuxBlkId(auxBlkId)); }
+
+int CPfdDrawing::ReallocMoreBlocksAsNeeded() {
+    return pfd::GrowTableAsNeeded(blockList, numBlocks, maxBlocks) ? 1 : 0;
+}
+
+void CPfdDrawing::ReallocLessBlocksAsNeeded() { pfd::ShrinkTableAsNeeded(blockList, numBlocks, maxBlocks); }
+
+void CPfdDrawing::WipeOutBlockExistence(int blk) {
+    if (!ValidIndex(blk, numBlocks)) return;
+    RemoveBlockFromParent(blk);
+    PurgeBlock(blk);
+}
+
+void CPfdDrawing::RemoveBlockFromParent(int blk) {
+    if (!ValidIndex(blk, numBlocks)) return;
+    int group = blockList[blk].parentGroupId;
+    if (ValidIndex(group, numGroups)) groupList[group].RemoveFromProfiles(blk);
+}
+
+void CPfdDrawing::PurgeBlock(int blk) {
+    if (!ValidIndex(blk, numBlocks)) return;
+    blockList[blk].InitializeBlock();  // empty-slot values; releases the port list
+}
+
+void CPfdDrawing::MoveBlockToEmptySlot(int to, int from) {
+    if (!ValidIndex(to, numBlocks) || !ValidIndex(from, numBlocks) || to == from) return;
+    if (blockList[to].blkId != -1) return;
+    int group = blockList[from].parentGroupId;
+    if (ValidIndex(group, numGroups)) groupList[group].RenumberBlockInProfiles(from, to);
+    // Moving hands the port list over: slot `to` owns it from now on, and no
+    // allocation can fail half-way.
+    blockList[to] = std::move(blockList[from]);
+    blockList[to].blkId = to;
+    // ports: set parentBlkId of each port in blockList[to]'s list to `to` here.
+    PurgeBlock(from);
+}
+
+void CPfdDrawing::ChangeBlkChildPortId(int blk, int oldPort, int newPort) {
+    if (!ValidIndex(blk, numBlocks)) return;
+    CPfdBlock& b = blockList[blk];
+    if (b.blkPortIds == nullptr) return;
+    for (int j = 0; j < b.numBlkPorts; ++j) {
+        if (b.blkPortIds[j] == oldPort) {
+            b.blkPortIds[j] = newPort;
+            return;
+        }
+    }
+}
+
+// ---- Group deletion -------------------------------------------------------------
+
+void CPfdDrawing::DeleteGroup(int group) {
+    if (group == masterGroupId || !ValidIndex(group, numGroups)) return;
+    CPfdGroup* g = &groupList[group];
+    while (g->numBlocks > 0) {
+        int before = g->numBlocks;
+        DeleteBlock(g->lowXProfile[0]);
+        g = &groupList[group];
+        // A profile entry that names no block of this group cannot be deleted
+        // through the block table; stop rather than loop.
+        if (g->numBlocks == before) break;
+    }
+    PurgeGroup(group);
+    if (group < numGroups - 1) MoveGroupToEmptySlot(group, numGroups - 1);
+    --numGroups;
+    ReallocLessGroupsAsNeeded();
+}
+
+void CPfdDrawing::PurgeGroup(int group) {
+    if (!ValidIndex(group, numGroups)) return;
+    CPfdGroup& g = groupList[group];
+    CPfdDrawing* owner = g.drawing;
+    g = CPfdGroup();  // releases the profiles
+    g.groupId = -1;
+    g.drawing = owner;
+}
+
+void CPfdDrawing::MoveGroupToEmptySlot(int to, int from) {
+    if (!ValidIndex(to, numGroups) || !ValidIndex(from, numGroups) || to == from) return;
+    if (groupList[to].groupId != -1) return;
+    groupList[to] = std::move(groupList[from]);
+    CPfdGroup& g = groupList[to];
+    g.groupId = to;
+    g.drawing = this;
+    for (int p = 0; p < g.numBlocks; ++p) {
+        int blk = g.lowXProfile[p];
+        if (ValidIndex(blk, numBlocks)) blockList[blk].parentGroupId = to;
+    }
+    if (masterGroupId == from) masterGroupId = to;
+    PurgeGroup(from);
+}
+
+void CPfdDrawing::RemoveGroupFromParent(int group) { (void)group; }
