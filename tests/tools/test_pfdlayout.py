@@ -42,8 +42,45 @@ def points(polyline):
     return [tuple(int(v) for v in p.split(",")) for p in polyline.get("points").split()]
 
 
+def inner_boxes(root):
+    """Block id -> (left, top, right, bottom) of its body on the page."""
+    return {r.get("data-id"): box(r) for r in root.iter(f"{SVG}rect") if r.get("class") == "inner"}
+
+
+def box(rect):
+    x, y = int(rect.get("x")), int(rect.get("y"))
+    return (x, y, x + int(rect.get("width")), y + int(rect.get("height")))
+
+
+def leaves_through_face(body, port, next_point):
+    """True when `port` lies on a face of `body` and the step to `next_point` heads straight out of it."""
+    left, top, right, bottom = body
+    (x, y), (nx, ny) = port, next_point
+    on_vertical_face = top <= y <= bottom and ny == y
+    on_horizontal_face = left <= x <= right and nx == x
+    return ((on_vertical_face and x == left and nx < x) or (on_vertical_face and x == right and nx > x) or
+            (on_horizontal_face and y == top and ny < y) or (on_horizontal_face and y == bottom and ny > y))
+
+
+def touches(body, a, b):
+    left, top, right, bottom = body
+    return (max(a[0], b[0]) >= left and min(a[0], b[0]) <= right and
+            max(a[1], b[1]) >= top and min(a[1], b[1]) <= bottom)
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+# Examples whose every route must keep clear of the blocks it does not join.
+# The routed-line search samples blocks at its grid steps and may graze one
+# in a crowded plant, so the large example is not held to this.
+CLEAR_OF_THIRD_BLOCKS = {"small-process.json"}
+
+
 class Examples(unittest.TestCase):
-    """Every example lays out completely: exit 0, every stream an orthogonal polyline."""
+    """Every example lays out completely: exit 0, every stream an orthogonal
+    polyline leaving and entering its ports head-on, no two shells overlapping."""
 
     def check_example(self, path, *options):
         with tempfile.TemporaryDirectory() as tmp:
@@ -54,13 +91,28 @@ class Examples(unittest.TestCase):
             self.assertIn(out, result.stdout)
             with open(path) as f:
                 streams = json.load(f)["streams"]
+            root = ET.parse(out).getroot()
             lines = polylines(out)
             self.assertEqual(sorted(l.get("data-id") for l in lines), sorted(s["id"] for s in streams))
+            bodies = inner_boxes(root)
+            ends = {s["id"]: (s["from"][0], s["to"][0]) for s in streams}
             for line in lines:
-                pts = points(line)
+                name, pts = line.get("data-id"), points(line)
+                source, sink = ends[name]
                 self.assertGreaterEqual(len(pts), 2)
-                for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
-                    self.assertTrue(x1 == x2 or y1 == y2, f"{line.get('data-id')} has a diagonal step")
+                for a, b in zip(pts, pts[1:]):
+                    self.assertTrue(a[0] == b[0] or a[1] == b[1], f"{name} has a diagonal step")
+                self.assertTrue(leaves_through_face(bodies[source], pts[0], pts[1]), f"{name} leaves {source}")
+                self.assertTrue(leaves_through_face(bodies[sink], pts[-1], pts[-2]), f"{name} enters {sink}")
+                if os.path.basename(path) in CLEAR_OF_THIRD_BLOCKS:
+                    for block, body in bodies.items():
+                        if block not in (source, sink):
+                            for a, b in zip(pts, pts[1:]):
+                                self.assertFalse(touches(body, a, b), f"{name} runs through {block}")
+            shells = [box(r) for r in root.iter(f"{SVG}rect") if r.get("class") == "outer"]
+            for i, a in enumerate(shells):
+                for b in shells[i + 1:]:
+                    self.assertFalse(overlap(a, b), f"shells {a} and {b} overlap")
 
     def test_examples_lay_out_completely(self):
         paths = sorted(glob.glob(os.path.join(EXAMPLES, "*.json")))

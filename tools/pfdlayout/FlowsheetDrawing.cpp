@@ -27,6 +27,29 @@ void DropRedundantPoints(Polyline& path) {
     }
 }
 
+bool Touches(const Box& box, int x1, int y1, int x2, int y2) {
+    return std::max(x1, x2) >= box.loX && std::min(x1, x2) <= box.hiX && std::max(y1, y2) >= box.loY &&
+           std::min(y1, y2) <= box.hiY;
+}
+
+// True when a path from a port of `source` to a port of `sink` leaves and
+// enters through the ports' faces and touches those blocks nowhere else.
+// (The search reaches a stub from any side, and may do so through the block.)
+bool KeepsClearOfItsEnds(const Polyline& path, const Box& source, const Box& sink) {
+    const std::vector<int>& xs = path.xs;
+    const std::vector<int>& ys = path.ys;
+    const std::size_t last = xs.size() - 1;
+    const auto step = [](int from, int to) { return (to > from) - (to < from); };
+    const int outX = xs[0] + step(xs[0], xs[1]), outY = ys[0] + step(ys[0], ys[1]);
+    const int inX = xs[last] + step(xs[last], xs[last - 1]), inY = ys[last] + step(ys[last], ys[last - 1]);
+    if (Touches(source, outX, outY, outX, outY) || Touches(sink, inX, inY, inX, inY)) return false;
+    for (std::size_t i = 0; i < last; ++i) {
+        if (i > 0 && Touches(source, xs[i], ys[i], xs[i + 1], ys[i + 1])) return false;
+        if (i + 1 < last && Touches(sink, xs[i], ys[i], xs[i + 1], ys[i + 1])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CFlowsheetDrawing::CFlowsheetDrawing(int width, int height, int shell) : CPfdDrawing(width, height, shell) {}
@@ -48,15 +71,17 @@ RouteOutcome CFlowsheetDrawing::Connect(PfdAuxId str, AuxPort src, AuxPort sink,
     // The quick route looks at its own two blocks only.  The search weighs
     // crossing blocks, but samples them at its grid steps and may still cut
     // through one; searched the other way round it usually finds another way.
+    // The first route that keeps clear of every block wins.
     Polyline quick, there, back;
     if (quickFirst && QuickRoute(src, sink, quick) && StoreIfClear(str, src, sink, quick))
         return RouteOutcome::Quick;
     if (RoutedLine(src, sink, false, there) && StoreIfClear(str, src, sink, there))
         return RouteOutcome::Routed;
     if (RoutedLine(src, sink, true, back) && StoreIfClear(str, src, sink, back)) return RouteOutcome::Routed;
-    // A route through a third block still tells more than none.
-    if (!there.xs.empty() && Store(str, src, sink, there)) return RouteOutcome::Routed;
+    // A route through a block still tells more than none; the quick route at
+    // least meets its ports head-on.
     if (!quick.xs.empty() && Store(str, src, sink, quick)) return RouteOutcome::Quick;
+    if (!there.xs.empty() && Store(str, src, sink, there)) return RouteOutcome::Routed;
     return RouteOutcome::Refused;
 }
 
@@ -84,18 +109,20 @@ bool CFlowsheetDrawing::RoutedLine(AuxPort src, AuxPort sink, bool reversed, Pol
     int srcX, srcY, fromX, fromY, sinkX, sinkY, toX, toY;
     StubOutOfFace(src, srcX, srcY, fromX, fromY);
     StubOutOfFace(sink, sinkX, sinkY, toX, toY);
+    if (reversed) {
+        std::swap(fromX, toX);
+        std::swap(fromY, toY);
+    }
     std::vector<int> xs(kRoutedLinePoints), ys(kRoutedLinePoints);
     int n = 1;
     xs[0] = fromX;
     ys[0] = fromY;
-    if (fromX != toX || fromY != toY) {
-        if (reversed ? !GetRoutedLine(toX, toY, fromX, fromY, kRoutedLinePoints, n, xs.data(), ys.data())
-                     : !GetRoutedLine(fromX, fromY, toX, toY, kRoutedLinePoints, n, xs.data(), ys.data()))
-            return false;
-        if (reversed) {
-            std::reverse(xs.begin(), xs.begin() + n);
-            std::reverse(ys.begin(), ys.begin() + n);
-        }
+    if ((fromX != toX || fromY != toY) &&
+        !GetRoutedLine(fromX, fromY, toX, toY, kRoutedLinePoints, n, xs.data(), ys.data()))
+        return false;
+    if (reversed) {
+        std::reverse(xs.begin(), xs.begin() + n);
+        std::reverse(ys.begin(), ys.begin() + n);
     }
     path.xs.assign(1, srcX);
     path.ys.assign(1, srcY);
@@ -119,7 +146,8 @@ bool CFlowsheetDrawing::Store(PfdAuxId str, AuxPort src, AuxPort sink, Polyline&
 }
 
 bool CFlowsheetDrawing::StoreIfClear(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path) {
-    if (!Store(str, src, sink, path)) return false;
+    if (!KeepsClearOfItsEnds(path, InnerBox(src.blk), InnerBox(sink.blk)) || !Store(str, src, sink, path))
+        return false;
     if (!CrossesThirdBlock(str)) return true;
     RemoveStream(str);
     return false;
