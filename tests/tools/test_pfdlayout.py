@@ -7,6 +7,7 @@ import copy
 import glob
 import json
 import os
+import random
 import subprocess
 import sys
 import tempfile
@@ -187,6 +188,8 @@ BAD_INPUTS = [
     ("port used twice", mutate(lambda d: d["streams"].append(
         {"id": "S2", "from": ["B", "top"], "to": ["B", "in"]})),
      ['streams[1] "S2"', '"to"', 'already carries stream "S1"']),
+    ("loop on one port", mutate(lambda d: set_path(d, ["streams", 0, "to"], ["A", "out"])),
+     ['streams[0] "S1"', '"to"', 'starts and ends at the same port "out"']),
     ("end not a pair", mutate(lambda d: set_path(d, ["streams", 0, "from"], "A.out")),
      ['streams[0] "S1"', '"from"', "[block id, port id]"]),
     ("bad router", mutate(lambda d: set_path(d, ["streams", 0, "router"], "fast")),
@@ -261,6 +264,57 @@ class BadInput(unittest.TestCase):
             drawn = [r.get("data-id") for r in root.iter(f"{SVG}rect") if r.get("class") == "inner"]
             self.assertEqual(drawn, ["A", "B"])
             self.assertEqual([l.get("data-id") for l in polylines(out)], ["S1"])
+
+
+def random_flowsheet(rng):
+    """A valid but arbitrary flowsheet: crowded or sparse, tiny or odd-sized
+    blocks, ports anywhere on or off their faces, streams between any ports."""
+    width, height = rng.choice([(60, 60), (300, 200), (1000, 700)])
+    doc = {"drawing": {"size": [width, height], "shell": rng.choice([4, 5, 10, 23])}, "blocks": [], "streams": []}
+    free_ports = []
+    for b in range(rng.randint(1, 14)):
+        w, h = rng.randint(1, min(width, height) // 2), rng.randint(1, min(width, height) // 2)
+        block = {"id": f"B{b}", "size": [w, h], "at": [rng.randint(0, width), rng.randint(0, height)], "ports": []}
+        for p in range(rng.randint(0, 4)):
+            if rng.random() < 0.6:
+                side = rng.choice(["left", "right", "bottom", "top"])
+                half = (h if side in ("left", "right") else w) // 2
+                port = {"id": f"p{p}", "side": side, "offset": rng.randint(-half, half)}
+            else:
+                port = {"id": f"p{p}", "at": [rng.randint(-w, w), rng.randint(-h, h)]}
+            block["ports"].append(port)
+            free_ports.append([f"B{b}", f"p{p}"])
+        doc["blocks"].append(block)
+    rng.shuffle(free_ports)
+    for s in range(len(free_ports) // 2):
+        stream = {"id": f"S{s}", "from": free_ports[2 * s], "to": free_ports[2 * s + 1]}
+        if rng.random() < 0.3:
+            stream["router"] = rng.choice(["quick", "routed"])
+        doc["streams"].append(stream)
+    return doc
+
+
+class RandomFlowsheets(unittest.TestCase):
+    """Whatever a valid flowsheet holds, the tool finishes with 0, or 2 for a
+    block without a slot, and writes a well-formed SVG with every routed stream."""
+
+    def test_random_flowsheets(self):
+        rng = random.Random(20261213)
+        with tempfile.TemporaryDirectory() as tmp:
+            for case in range(40):
+                doc = random_flowsheet(rng)
+                sheet, out = os.path.join(tmp, f"random-{case}.json"), os.path.join(tmp, "out.svg")
+                with open(sheet, "w") as f:
+                    json.dump(doc, f)
+                args = [sheet, "-o", out] + (["--seed", str(case)] if case % 3 == 0 else [])
+                with self.subTest(case=case):
+                    result = run(*args)
+                    self.assertIn(result.returncode, (0, 2), result.stderr)
+                    if result.returncode == 2:
+                        self.assertIn("no free slot", result.stderr)
+                    root = ET.parse(out).getroot()
+                    drawn = len(root.findall(f".//{SVG}polyline")) + len(root.findall(f".//{SVG}line"))
+                    self.assertLessEqual(drawn, len(doc["streams"]))
 
 
 if __name__ == "__main__":

@@ -240,6 +240,8 @@ public:
         for (std::size_t p = 0; p < ports.size(); ++p) {
             if (ports[p].id != portId) continue;
             const auto [taken, isNew] = used_.emplace(std::make_pair(block->second, p), streamId);
+            if (!isNew && taken->second == streamId)
+                stream.FailField(key, "the stream starts and ends at the same port " + Quoted(portId));
             if (!isNew)
                 stream.FailField(key, "port " + Quoted(portId) + " of block " + Quoted(blockId) +
                                           " already carries stream " + Quoted(taken->second));
