@@ -68,21 +68,29 @@ void CFlowsheetDrawing::AddPort(AuxPort port, int x, int y) {
 }
 
 RouteOutcome CFlowsheetDrawing::Connect(PfdAuxId str, AuxPort src, AuxPort sink, bool quickFirst) {
-    // The quick route looks at its own two blocks only.  The search weighs
-    // crossing blocks, but samples them at its grid steps and may still cut
-    // through one; searched the other way round it usually finds another way.
-    // The first route that keeps clear of every block wins.
-    Polyline quick, there, back;
-    if (quickFirst && QuickRoute(src, sink, quick) && StoreIfClear(str, src, sink, quick))
-        return RouteOutcome::Quick;
-    if (RoutedLine(src, sink, false, there) && StoreIfClear(str, src, sink, there))
-        return RouteOutcome::Routed;
-    if (RoutedLine(src, sink, true, back) && StoreIfClear(str, src, sink, back)) return RouteOutcome::Routed;
-    // A route through a block still tells more than none; the quick route at
-    // least meets its ports head-on.
-    if (!quick.xs.empty() && Store(str, src, sink, quick)) return RouteOutcome::Quick;
-    if (!there.xs.empty() && Store(str, src, sink, there)) return RouteOutcome::Routed;
-    return RouteOutcome::Refused;
+    // Candidates in turn: the quick route, which looks at its own two blocks
+    // only; the routed-line search, which weighs crossing blocks but samples
+    // them at its grid steps and so may still cut through one; the search the
+    // other way round, which then usually finds another way.  The first that
+    // keeps clear of every block wins, else the one in the way of fewest.
+    Polyline best;
+    RouteOutcome bestOutcome = RouteOutcome::Refused;
+    int bestCount = 0;
+    for (int candidate = quickFirst ? 0 : 1; candidate < 3; ++candidate) {
+        Polyline path;
+        if (candidate == 0 ? !QuickRoute(src, sink, path) : !RoutedLine(src, sink, candidate == 2, path))
+            continue;
+        const RouteOutcome outcome = candidate == 0 ? RouteOutcome::Quick : RouteOutcome::Routed;
+        const int count = BlocksInTheWay(str, src, sink, path);
+        if (count == 0) return Store(str, src, sink, path) ? outcome : RouteOutcome::Refused;
+        if (bestOutcome == RouteOutcome::Refused || count < bestCount) {
+            best = path;
+            bestOutcome = outcome;
+            bestCount = count;
+        }
+    }
+    if (bestOutcome != RouteOutcome::Refused && !Store(str, src, sink, best)) return RouteOutcome::Refused;
+    return bestOutcome;
 }
 
 void CFlowsheetDrawing::RemoveStream(PfdAuxId str) {
@@ -145,19 +153,19 @@ bool CFlowsheetDrawing::Store(PfdAuxId str, AuxPort src, AuxPort sink, Polyline&
     return true;
 }
 
-bool CFlowsheetDrawing::StoreIfClear(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path) {
-    if (!KeepsClearOfItsEnds(path, InnerBox(src.blk), InnerBox(sink.blk)) || !Store(str, src, sink, path))
-        return false;
-    if (!CrossesThirdBlock(str)) return true;
-    RemoveStream(str);
-    return false;
-}
-
-bool CFlowsheetDrawing::CrossesThirdBlock(PfdAuxId str) {
+// The blocks a path runs through: the third blocks it touches, and its own
+// two if it meets them other than head-on at its ports, which weighs more
+// than any number of third blocks: an arrow into a port from inside its block
+// reads wrong.  The library answers for a stored stream, so the path is
+// stored for the question and removed.
+int CFlowsheetDrawing::BlocksInTheWay(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path) {
+    int count = KeepsClearOfItsEnds(path, InnerBox(src.blk), InnerBox(sink.blk)) ? 0 : NumBlocks() + 1;
+    if (!Store(str, src, sink, path)) return count;
     const int s = GetInternalStrIdFromAuxStrId(str);
     for (int blk = 0; blk < NumBlocks(); ++blk)
-        if (IsStreamInBlockBounds(s, blk) && !IsStreamAttachedToBlock(s, blk)) return true;
-    return false;
+        count += IsStreamInBlockBounds(s, blk) && !IsStreamAttachedToBlock(s, blk);
+    RemoveStream(str);
+    return count;
 }
 
 void CFlowsheetDrawing::StubOutOfFace(AuxPort port, int& x, int& y, int& stubX, int& stubY) {

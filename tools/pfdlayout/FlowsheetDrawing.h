@@ -36,7 +36,7 @@ public:
     // Adds a port where the point (x, y) meets the block's nearest face.
     void AddPort(AuxPort port, int x, int y);
     // Routes the stream from src to sink and stores the route as its path: the
-    // quick route unless it is refused or cuts through a third block, else the
+    // quick route unless it is refused or runs through a block, else the
     // routed-line search; `quickFirst` false uses the search alone.  Refused
     // when no router finds a route.
     RouteOutcome Connect(PfdAuxId str, AuxPort src, AuxPort sink, bool quickFirst);
@@ -56,8 +56,7 @@ private:
     bool QuickRoute(AuxPort src, AuxPort sink, Polyline& path);
     bool RoutedLine(AuxPort src, AuxPort sink, bool reversed, Polyline& path);
     bool Store(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path);
-    bool StoreIfClear(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path);
-    bool CrossesThirdBlock(PfdAuxId str);
+    int BlocksInTheWay(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path);
     void StubOutOfFace(AuxPort port, int& x, int& y, int& stubX, int& stubY);
 };
 
