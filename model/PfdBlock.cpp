@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
 CPfdBlock::CPfdBlock() : blkPortIds(nullptr) { InitializeBlock(); }
@@ -90,18 +91,20 @@ void CPfdBlock::InitializeBlock() {
 }
 
 void CPfdBlock::InitializeBlockBounds(int x, int y, int w, int h, int shell) {
+    // 64-bit sums, saturated into int: extreme centres and sizes must not
+    // overflow.
     centerX = x;
     centerY = y;
     width = w;
     height = h;
-    inLoX = x - w / 2;
-    inLoY = y - h / 2;
-    inHiX = x + w / 2;
-    inHiY = y + h / 2;
-    outLoX = inLoX - shell;
-    outLoY = inLoY - shell;
-    outHiX = inHiX + shell;
-    outHiY = inHiY + shell;
+    inLoX = pfd::ClampToInt(static_cast<long long>(x) - w / 2);
+    inLoY = pfd::ClampToInt(static_cast<long long>(y) - h / 2);
+    inHiX = pfd::ClampToInt(static_cast<long long>(x) + w / 2);
+    inHiY = pfd::ClampToInt(static_cast<long long>(y) + h / 2);
+    outLoX = pfd::ClampToInt(static_cast<long long>(inLoX) - shell);
+    outLoY = pfd::ClampToInt(static_cast<long long>(inLoY) - shell);
+    outHiX = pfd::ClampToInt(static_cast<long long>(inHiX) + shell);
+    outHiY = pfd::ClampToInt(static_cast<long long>(inHiY) + shell);
 }
 
 int CPfdBlock::NumBlkPorts() { return numBlkPorts; }

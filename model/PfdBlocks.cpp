@@ -5,6 +5,7 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
+#include "PfdPort.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
@@ -128,7 +129,7 @@ void CPfdDrawing::MoveBlock(int blk, int dx, int dy) {
     CPfdBlock& b = blockList[blk];
     for (int* v : {&b.centerX, &b.inLoX, &b.inHiX, &b.outLoX, &b.outHiX}) *v = Shifted(*v, dx);
     for (int* v : {&b.centerY, &b.inLoY, &b.inHiY, &b.outLoY, &b.outHiY}) *v = Shifted(*v, dy);
-    // ports: each port of the block, in list order, moves by (dx, dy) here.
+    for (int j = 0; j < b.numBlkPorts; ++j) MovePort(b.blkPortIds[j], dx, dy);
 }
 
 void CPfdDrawing::ReplaceBlock(int blk, int x, int y, int width, int height, int shell) {
@@ -143,8 +144,9 @@ void CPfdDrawing::ReplaceBlock(int blk, int x, int y, int width, int height, int
 
 void CPfdDrawing::DeleteBlock(int blk) {
     if (!ValidIndex(blk, numBlocks)) return;
-    // ports: delete the block's ports here, each time the one at the first
-    // position of its port list, as many times as the block had ports.
+    // Each deletion takes the port out of the list, so the next one is always
+    // at the first position.
+    for (int k = blockList[blk].numBlkPorts; k > 0; --k) DeletePort(BlkPortID(blk, 0));
     WipeOutBlockExistence(blk);
     if (blk < numBlocks - 1) MoveBlockToEmptySlot(blk, numBlocks - 1);
     --numBlocks;
@@ -185,7 +187,10 @@ void CPfdDrawing::MoveBlockToEmptySlot(int to, int from) {
     // allocation can fail half-way.
     blockList[to] = std::move(blockList[from]);
     blockList[to].blkId = to;
-    // ports: set parentBlkId of each port in blockList[to]'s list to `to` here.
+    for (int j = 0; j < blockList[to].numBlkPorts; ++j) {
+        int port = blockList[to].blkPortIds[j];
+        if (ValidIndex(port, numPorts)) portList[port].parentBlkId = to;
+    }
     PurgeBlock(from);
 }
 
@@ -205,14 +210,14 @@ void CPfdDrawing::ChangeBlkChildPortId(int blk, int oldPort, int newPort) {
 
 void CPfdDrawing::DeleteGroup(int group) {
     if (group == masterGroupId || !ValidIndex(group, numGroups)) return;
-    CPfdGroup* g = &groupList[group];
-    while (g->numBlocks > 0) {
-        int before = g->numBlocks;
-        DeleteBlock(g->lowXProfile[0]);
-        g = &groupList[group];
+    // Deleting blocks never moves the group table.
+    CPfdGroup& g = groupList[group];
+    while (g.numBlocks > 0 && g.lowXProfile != nullptr) {
+        int before = g.numBlocks;
+        DeleteBlock(g.lowXProfile[0]);
         // A profile entry that names no block of this group cannot be deleted
         // through the block table; stop rather than loop.
-        if (g->numBlocks == before) break;
+        if (g.numBlocks == before) break;
     }
     PurgeGroup(group);
     if (group < numGroups - 1) MoveGroupToEmptySlot(group, numGroups - 1);
@@ -236,7 +241,7 @@ void CPfdDrawing::MoveGroupToEmptySlot(int to, int from) {
     CPfdGroup& g = groupList[to];
     g.groupId = to;
     g.drawing = this;
-    for (int p = 0; p < g.numBlocks; ++p) {
+    for (int p = 0; g.lowXProfile != nullptr && p < g.numBlocks; ++p) {
         int blk = g.lowXProfile[p];
         if (ValidIndex(blk, numBlocks)) blockList[blk].parentGroupId = to;
     }

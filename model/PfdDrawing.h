@@ -106,8 +106,8 @@ public:
     void DeleteGroup(int group);
 
     // ---- Master-group placement (placement/) -------------------------------
-    // The block of the group whose outer box strictly holds (x, y) in the
-    // scanned direction; blk = -1 when there is none or the group index is out
+    // A block of the group whose outer box holds (x, y), as the group's own
+    // query finds it, in blk; -1 when there is none or the group index is out
     // of range.  Returns 1 when a block was found.
     int GetIdOfOccupyingBlkOuter(int group, int x, int y, int& blk);
     // The same, handing back the block's aux id; auxBlkId is left untouched and
@@ -142,8 +142,191 @@ public:
     int MoveBlockWithinMaster(PfdAuxId auxBlkId, int x, int y);
 
     // ---- Ports (network/) --------------------------------------------------
+    // Port indices are valid from 0 to NumPorts() - 1.  A port is named from
+    // outside by the pair (aux id of its block, aux id of the port).
+    int NumPorts();
+    // The port table; valid until the next add or delete of a port.
+    CPfdPort* GetPortList();
+    // The first port, in the order of the block's port list, carrying auxPortId;
+    // -1 when no block carries auxBlkId or the block has no such port.
+    int GetInternalPortIdFromAuxPortId(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    // Writes 0 to both outputs, then for a valid port the aux ids of its block
+    // and of the port.  1 for a valid port, else 0.
+    int AuxPortID(int port, PfdAuxId& auxBlkId, PfdAuxId& auxPortId);
+    // 1 when the port is valid and sits on the named face of its block, else 0.
+    int IsLoXPort(int port);
+    int IsHiXPort(int port);
+    int IsLoYPort(int port);
+    int IsHiYPort(int port);
+    int IsLoXPort(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    int IsHiXPort(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    int IsLoYPort(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    int IsHiYPort(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    // The original point, type and side of a valid port, and 1; 0 and the
+    // outputs untouched otherwise.
+    int GetOrigPortInfo(int port, int& x, int& y, int& type, int& side);
+    int GetOrigPortInfo(PfdAuxId auxBlkId, PfdAuxId auxPortId, int& x, int& y, int& type, int& side);
+    // As GetOrigPortInfo, with the point on the block surface.
+    int GetSurfPortInfo(int port, int& x, int& y, int& type, int& side);
+    int GetSurfPortInfo(PfdAuxId auxBlkId, PfdAuxId auxPortId, int& x, int& y, int& type, int& side);
+    // The aux id of the block's j-th port; 0 when there is no such block or
+    // port, or the port has no aux id.
+    PfdAuxId BlkPortID(PfdAuxId auxBlkId, int j);
+    // Writes 0 to x and y, then for a valid block the tag position: centred
+    // over the block, beside the high-y face when it has fewer ports than the
+    // low-y face, else beside the low-y face.  1 for a valid block, else 0.
+    int GenerateBlkTagPos(int blk, int textHeight, int numChars, int& x, int& y);
+    int GenerateBlkTagPos(PfdAuxId auxBlkId, int textHeight, int numChars, int& x, int& y);
+    // The port's bounds box in the order low x, high x, low y, high y, and 1;
+    // 0 and the outputs untouched for an invalid port.
+    int GetPortRanges(int port, int& loX, int& hiX, int& loY, int& hiY);
+    // Appends a port at exactly (x, y) with the given side code to block blk.
+    // A side code other than -10 to -13 gives a bounds box collapsed to the
+    // point.  1 when added; 0, and nothing changed, for an invalid block or
+    // when memory runs out.
+    int AddNewPort(int blk, int type, int side, int x, int y);
+    // Appends a port to block blk at (x, y) moved onto the nearest face of the
+    // block's inner box.  1 when added; 0 for an invalid block or when memory
+    // runs out.
+    int AddNewPort(int blk, int type, int x, int y);
+    // As above on the block with aux id auxBlkId, then gives the new port the
+    // aux id auxPortId (not checked for uniqueness).  0 for an unknown block.
+    int AddNewPort(PfdAuxId auxBlkId, PfdAuxId auxPortId, int type, int x, int y);
+    // Puts both points of the port at (x, y) with the bounds of the given side
+    // code (collapsed to the point for a code other than -10 to -13); the
+    // port's recorded side does not change.  An invalid port is ignored.
+    void MovePort(int port, int side, int x, int y);
+    // Shifts the port's points and bounds; an invalid port is ignored.  The
+    // path of its stream does not move.
+    void MovePort(int port, int dx, int dy);
+    // Frees the port's end of its stream; the stream stays.  An invalid port
+    // is ignored.
+    void DisconnectPortFromStream(int port);
+    // Deletes the port: a stream attached only there is deleted with it, a
+    // stream attached at both ends keeps its other end.  The last port takes
+    // the freed index.  An invalid port is ignored.
+    void DeletePort(int port);
 
     // ---- Streams (network/) ------------------------------------------------
+    // Stream indices are valid from 0 to NumStreams() - 1.  A stream's ends
+    // are always -1 (free) or a port in use.
+    int NumStreams();
+    // The stream table; valid until the next add or delete of a stream.
+    CPfdStream* GetStreamList();
+    // The first stream, in table order, carrying auxStrId; -1 when none.
+    int GetInternalStrIdFromAuxStrId(PfdAuxId auxStrId);
+    // The stream's aux id; 0 for an invalid stream.
+    PfdAuxId AuxStrID(int str);
+    // The host's type code of the stream; 0 for an invalid or unknown stream.
+    int GetStreamType(int str);
+    int GetStreamType(PfdAuxId auxStrId);
+    // The two end ports (-1 for a free end) and 1; both outputs -1 and 0 for
+    // an invalid stream.
+    int GetStreamPorts(int str, int& srcPort, int& sinkPort);
+    // Writes 0 to all four outputs, then for each end of a known stream that
+    // is a port the aux ids of its block and of the port.  1 when the stream
+    // is known, else 0.
+    int GetStreamPorts(PfdAuxId auxStrId, PfdAuxId& srcAuxBlkId, PfdAuxId& srcAuxPortId,
+                       PfdAuxId& sinkAuxBlkId, PfdAuxId& sinkAuxPortId);
+    // Classes of a stream by its ends: disconnected (both free), short (one
+    // attached), dangling (short with more than 2 vertices), long (both
+    // attached).  1 when the stream is valid and in the class, else 0.
+    int IsDisconnectedStream(int str);
+    int IsShortStream(int str);
+    int IsDanglingStream(int str);
+    int IsLongStream(int str);
+    int IsDisconnectedStream(PfdAuxId auxStrId);
+    int IsShortStream(PfdAuxId auxStrId);
+    int IsDanglingStream(PfdAuxId auxStrId);
+    int IsLongStream(PfdAuxId auxStrId);
+    // Copies the path into xs and ys and its vertex count into numPts, and
+    // gives 1, when the stream is valid and has at most maxPoints vertices.
+    // Otherwise numPts = 0 and the result is 0 (also for null arrays).
+    int GetStreamCoords(int str, int maxPoints, int& numPts, int* xs, int* ys);
+    int GetStreamCoords(PfdAuxId auxStrId, int maxPoints, int& numPts, int* xs, int* ys);
+    // With two free ports: appends a stream between them with a copy of the
+    // path, added = 1.  When exactly one port, or both, carry the same stream:
+    // replaces that stream's path, added = 0.  Two different streams: nothing,
+    // added = 0.  A port index that names no port is a free end.  A stream
+    // from a port to itself is never created; a negative count, or a null
+    // array with a positive count, changes nothing (added = 0).
+    void AddNewStream(int type, int srcPort, int sinkPort, int count, int* xs, int* ys, int& added);
+    // As above with ports named by aux pairs (a pair naming no port gives a
+    // free end); a stream it creates gets auxStrId.  1 when it created one.
+    int AddNewStream(PfdAuxId auxStrId, int type, PfdAuxId srcAuxBlkId, PfdAuxId srcAuxPortId,
+                     PfdAuxId sinkAuxBlkId, PfdAuxId sinkAuxPortId, int count, int* xs, int* ys);
+    // Replaces the stream's path with a copy of the given one; type and ends
+    // stay.  1 when replaced; 0, and nothing changed, for an invalid stream, a
+    // negative count, a null array with a positive count or lack of memory.
+    int UpdateStreamPath(int str, int count, int* xs, int* ys);
+    int UpdateStreamPath(PfdAuxId auxStrId, int count, int* xs, int* ys);
+    // Shifts every vertex of the path; an invalid stream is ignored.
+    void MoveStream(int str, int dx, int dy);
+    // Deletes the stream and frees its ports; the last stream takes the freed
+    // index.  An invalid stream is ignored.
+    void DeleteStream(int str);
+    void DeleteStream(PfdAuxId auxStrId);
+
+    // The port's stream; -1 for a free or invalid port.
+    int GetChildStreamId(int port);
+    // The aux id of the port's stream; 0 when there is no such port or stream,
+    // or the stream has no aux id.
+    PfdAuxId GetChildStreamId(PfdAuxId auxBlkId, PfdAuxId auxPortId);
+    // Writes the port's stream (-1 when none) to str; 1 when it has one.
+    int StreamAttachedToPort(int port, int& str);
+    // When the port has a stream, writes its aux id and gives 1 if that is not
+    // 0; without a stream gives 0 and leaves auxStrId untouched.
+    int StreamAttachedToPort(PfdAuxId auxBlkId, PfdAuxId auxPortId, PfdAuxId& auxStrId);
+    // 1 when neither port carries a stream (an invalid port carries none).
+    int NoChildStreams(int portA, int portB);
+    int NoChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB, PfdAuxId auxPortB);
+    // 1 and that stream in str when exactly one port carries a stream; else 0
+    // with str untouched.  The aux form writes the stream's aux id.
+    int OneChildStream(int portA, int portB, int& str);
+    int OneChildStream(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB, PfdAuxId auxPortB,
+                       PfdAuxId& auxStrId);
+    // 1 and the stream in str when both ports carry the same stream; else 0
+    // with str untouched.  The aux form writes the stream's aux id.
+    int IdenticalChildStreams(int portA, int portB, int& str);
+    int IdenticalChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB, PfdAuxId auxPortB,
+                              PfdAuxId& auxStrId);
+    // 1 when both ports carry streams and they differ.
+    int DifferentChildStreams(int portA, int portB);
+    int DifferentChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB, PfdAuxId auxPortB);
+    // 1 when a port of the block carries a stream; 0 otherwise and for an
+    // invalid block.  spare is neither read nor written.
+    int StreamsAttachedToBlock(int blk, int& spare);
+    int StreamsAttachedToBlock(PfdAuxId auxBlkId, int& spare);
+    // Examines the block's first maxStreams ports (none when maxStreams <= 0)
+    // and lists their streams in strs, highest index first; a stream with both
+    // ends on the block is listed twice.  numStrs gets the count.  1 for a
+    // valid block; 0 for an invalid one (numStrs 0), and 0 with nothing
+    // written for a null array with a positive maxStreams.
+    int GetAttachedStreams(int blk, int maxStreams, int& numStrs, int* strs);
+    // Examines the block's first 256 ports and writes the aux ids of the first
+    // maxStreams streams found, highest index first; numStrs gets the number
+    // found, which may exceed maxStreams.  Results as the index form.
+    int GetAttachedStreams(PfdAuxId auxBlkId, int maxStreams, int& numStrs, PfdAuxId* auxStrIds);
+    // As GetAttachedStreams, but frees each examined port from its stream and
+    // lists the streams in port-list order.  A null array with a positive
+    // maxStreams frees nothing.
+    int DisconnectBlockFromStreams(int blk, int maxStreams, int& numStrs, int* strs);
+    int DisconnectBlockFromStreams(PfdAuxId auxBlkId, int maxStreams, int& numStrs, PfdAuxId* auxStrIds);
+    // 1 when the port's original point is more than tol away, on either axis,
+    // from the first vertex of its stream; also 1 when the port has no
+    // stream or its stream has no vertices or more than 256.  0 for an
+    // invalid port.
+    int SourcePortAndChildStreamDiscrepancy(int port, int tol);
+    // As above with the last vertex of the port's stream.
+    int SinkPortAndChildStreamDiscrepancy(int port, int tol);
+    // Whether the ports have moved away from the ends of their streams,
+    // decided in this order: 0 when neither carries a stream; 1 on a source
+    // discrepancy of srcPort or a sink discrepancy of sinkPort; 0 when both
+    // carry streams; otherwise (one index names no port) 1 when the other
+    // port's stream is long.
+    int PortsAwayFromStream(int srcPort, int sinkPort, int tol);
+    int PortsAwayFromStream(PfdAuxId srcAuxBlkId, PfdAuxId srcAuxPortId, PfdAuxId sinkAuxBlkId,
+                            PfdAuxId sinkAuxPortId, int tol);
 
     // ---- Geometry queries (network/) ---------------------------------------
 
@@ -203,12 +386,211 @@ protected:
     void ChangeBlkChildPortId(int blk, int oldPort, int newPort);
 
     // ---- Ports, protected (network/) ---------------------------------------
+    // Table policy of the port table; the More member gives 1 when there is
+    // room for one more port, 0 when memory ran out.
+    int ReallocMorePortsAsNeeded();
+    void ReallocLessPortsAsNeeded();
+    // For a valid port: RemovePortFromParent, then PurgePort.
+    void WipeOutPortExistence(int port);
+    // Takes the port out of its block's port list (the list's last entry
+    // takes its place); nothing when the port or its block is invalid or the
+    // port is not listed.
+    void RemovePortFromParent(int port);
+    // For a valid port: writes the empty-slot values into the record.
+    void PurgePort(int port);
+    // Moves port `from` into the empty slot `to` and renames it in its
+    // block's list and its stream's end; nothing unless both are valid and
+    // slot `to` is empty.
+    void MovePortToEmptySlot(int to, int from);
+    // The bounds of a port at (x, y) on the face of side code `side`, in the
+    // order low x, high x, low y, high y; any other code writes nothing.
+    void GenPortBounds(int side, int x, int y, int& loX, int& hiX, int& loY, int& hiY);
+    // Moves (x, y) onto the nearest face of the block's inner box and gives
+    // the side code of that face, and 1; 0 and nothing written for an invalid
+    // block.
+    int PutPortLocOnBlockSurface(int blk, int x, int y, int& surfX, int& surfY, int& side);
 
     // ---- Streams, protected (network/) -------------------------------------
+    // Appends a stream with a copy of the path and attaches its ends.  An end
+    // that is not a free port in use is stored as -1; the same port at both
+    // ends, a negative count, a null array with a positive count or lack of
+    // memory adds nothing.  1 when added.
+    int AddNewStreamData(int type, int srcPort, int sinkPort, int count, int* xs, int* ys);
+    // Table policy of the stream table; the More member gives 1 when there is
+    // room for one more stream, 0 when memory ran out.
+    int ReallocMoreStreamsAsNeeded();
+    void ReallocLessStreamsAsNeeded();
+    // Deletes a valid stream, frees its ports and moves the last stream into
+    // its slot.
+    void DeleteStreamData(int str);
+    // For a valid stream: frees its end ports, then PurgeStream.
+    void WipeOutStreamExistence(int str);
+    // For a valid stream: releases its path and writes the empty-slot values.
+    void PurgeStream(int str);
+    // Moves stream `from` into the empty slot `to` and renames it at its end
+    // ports; nothing unless both are valid and slot `to` is empty.
+    void MoveStreamToEmptySlot(int to, int from);
+    // For a valid stream: frees the source end when it names the port, else
+    // the sink end when that names it.
+    void RemoveRefToPortByStr(int str, int port);
+    // For a valid stream: renames the source end when it names oldPort, else
+    // the sink end when that names it.
+    void PointToNewStrPort(int str, int oldPort, int newPort);
 
     // ---- Segment tables (segments/) ----------------------------------------
+    // The vertical and horizontal segments of stream paths: one entry per
+    // axis-parallel path segment, the entries of one stream forming one run,
+    // runs in ascending stream order.  A derived class keeps them in step with
+    // the stream table: AddNewStreamSegments right after adding a stream,
+    // DeleteStreamSegments(s, last) with each DeleteStream(s).  Each Vert
+    // member has a Horiz twin doing the same on the horizontal table.
+
+    // One segment table with its profile; every twin below calls into it.
+    struct SegmentTable;
+
+    // 1 when 0 <= seg < the table's count, else 0.
+    int ValidVertSegIndex(int seg);
+    int ValidHorizSegIndex(int seg);
+    // Enters every segment of a path for stream str, pair by pair in path
+    // order.  Coincident and diagonal pairs are skipped.  Result 1 when the
+    // path was entered; 0 for a stream index not in use, a negative count, a
+    // null array or memory running out (pairs entered before that stay).
+    int AddNewStreamSegments(int str, int numPts, int* xs, int* ys);
+    // Enters the segment between two consecutive path points into its table
+    // and profile when it is vertical or horizontal and not of zero length.
+    // Result 0 for a stream index not in use or memory running out, else 1.
+    int AddNewStreamSegment(int str, int x1, int y1, int x2, int y2);
+    // Appends the entry (fixed, hi, lo, str) at the end of the table without
+    // touching the profile.  The stream index is not compared with the stream
+    // table (the index may run ahead of it during a deletion).  Result 0, and
+    // nothing appended, for str < 0, hi <= lo or memory running out.
+    int AddNewVertSegment(int str, int fixedCoord, int hiCoord, int loCoord);
+    int AddNewHorizSegment(int str, int fixedCoord, int hiCoord, int loCoord);
+    // The entry's coordinates, result 1; 0 and nothing written for an invalid
+    // entry index.
+    int GetVertSegmentData(int seg, int& fixedCoord, int& hiCoord, int& loCoord);
+    int GetHorizSegmentData(int seg, int& fixedCoord, int& hiCoord, int& loCoord);
+    // Bisections by stream: the first entry of str's run, the last entry of
+    // it, and the first entry whose stream index is greater than str.  Result
+    // 1 and the entry index, or 0 with `seg` untouched when there is none.
+    int VertSegLowerBoundIndex(int str, int& seg);
+    int HorizSegLowerBoundIndex(int str, int& seg);
+    int VertSegHigherBoundIndex(int str, int& seg);
+    int HorizSegHigherBoundIndex(int str, int& seg);
+    int VertSegTargetIndex(int str, int& seg);
+    int HorizSegTargetIndex(int str, int& seg);
+    // The stream index of the last entry, the highest present; -1 for an
+    // empty table.
+    int GetVertSegHighStreamID();
+    int GetHorizSegHighStreamID();
+    // Removes stream s's entries from both tables; the run of stream m (the
+    // stream that takes slot s in the stream table) then moves to where s's
+    // entries belong and carries s.  Pass m = s when s was the last stream.
+    // Afterwards every table is sorted by stream and holds no entry of m.
+    // Result 0, nothing changed, for s < 0 or m < s.
+    int DeleteStreamSegments(int s, int m);
+    // Deletes the stream's run, if any; result 1 when one was deleted.
+    int DeleteVertSegments(int str);
+    int DeleteHorizSegments(int str);
+    // Deletes entries first..last inclusive from the table and the profile;
+    // later entries move down and the profile follows them.  One pass over
+    // the profile.  Result 0, nothing changed, for an invalid or empty range.
+    int DeleteVertSegmentRange(int first, int last);
+    int DeleteHorizSegmentRange(int first, int last);
+    // The clean-up of DeleteStreamSegments in both tables, vertical first.
+    // Result 1 when either table changed.
+    int CleanUpSegmentDelete(int s, int m);
+    // When m's run ends the table, moves it to where stream s's entries
+    // belong (before the first entry of a stream above s) and relabels it s.
+    // Result 1 when the table changed, else 0.
+    int CleanUpVertSegmentDelete(int s, int m);
+    int CleanUpHorizSegmentDelete(int s, int m);
+    // Moves the run first..last so that its leading end lands on target: below
+    // the run it begins there, above it ends there; the entries passed over
+    // shift the other way.  Result 1 when moved; 0, nothing moved, for an
+    // invalid index, first > last or a target inside the run.
+    int MoveVertSegmentRange(int target, int first, int last);
+    int MoveHorizSegmentRange(int target, int first, int last);
+    // Exchanges the lower run (loLen entries from loStart) with the upper run
+    // right after it (hiLen entries from hiStart = loStart + loLen), the lower
+    // run ending at loDest = loStart + hiLen; the profile follows.  Done in
+    // place, so it needs no buffer.  Result 1; 0, nothing changed, when the
+    // arguments do not describe two adjacent non-empty runs of the table.
+    int SwapVertSegContigRanges(int loStart, int loDest, int hiStart, int hiLen, int loLen);
+    int SwapHorizSegContigRanges(int loStart, int loDest, int hiStart, int hiLen, int loLen);
+    // Relabels entries first..last with stream index str when the entry
+    // before carries str - 1 and the entry after str + 1 (a table end counts
+    // as either).  Result 1 when relabelled; 0, nothing changed, otherwise or
+    // for an invalid range.
+    int InsertNewStreamIdInVsegs(int str, int first, int last);
+    int InsertNewStreamIdInHsegs(int str, int first, int last);
+    // Grow a full table by 16 entries before an append (result 1 when there is
+    // room, 0 when memory ran out); shrink it by 16 when exactly 16 stand free.
+    int ReallocMoreVertSegsAsNeeded();
+    void ReallocLessVertSegsAsNeeded();
+    int ReallocMoreHorizSegsAsNeeded();
+    void ReallocLessHorizSegsAsNeeded();
 
     // ---- Segment profiles (segments/) --------------------------------------
+    // Each table's entry indices ordered by fixedCoord (x for vertical, y for
+    // horizontal segments); equal coordinates keep their insertion order.  A
+    // position's coordinate is the fixedCoord of the entry it holds.
+
+    // 1 when 0 <= pos < the profile's count, else 0.
+    int ValidVertProfileElem(int pos);
+    int ValidHorizProfileElem(int pos);
+    // Compare v with the coordinate of a position: Gt v > c, Ge v >= c, Lt
+    // v < c, Le v <= c.  Position -1 stands for the last position in Gt and Ge
+    // and for position 0 in Lt and Le.  0 for an empty profile or any other
+    // invalid position.
+    int IsGtVertSeg(int v, int pos);
+    int IsGtHorizSeg(int v, int pos);
+    int IsGeVertSeg(int v, int pos);
+    int IsGeHorizSeg(int v, int pos);
+    int IsLtVertSeg(int v, int pos);
+    int IsLtHorizSeg(int v, int pos);
+    int IsLeVertSeg(int v, int pos);
+    int IsLeHorizSeg(int v, int pos);
+    // Bisections: the first position whose coordinate is greater than v
+    // (NextHi), the last position whose coordinate is less than v (NextLo).
+    // Result 1 and the position; 0 with `pos` untouched when there is none.
+    int GetIndNextHiVertProfileElem(int v, int& pos);
+    int GetIndNextHiHorizProfileElem(int v, int& pos);
+    int GetIndNextLoVertProfileElem(int v, int& pos);
+    int GetIndNextLoHorizProfileElem(int v, int& pos);
+    // Inserts an entry index after every position of equal or lower
+    // coordinate.  Result 0, nothing inserted, for an invalid entry index or
+    // memory running out.
+    int AddToVertProfile(int seg);
+    int AddToHorizProfile(int seg);
+    // Removes a position, later positions moving down.  Result 0, nothing
+    // changed, for an invalid position.
+    int RemoveFromVertProfile(int pos);
+    int RemoveFromHorizProfile(int pos);
+    // Removes the position holding the entry index, searched within the
+    // positions of the entry's coordinate.  Result 1 when one was removed.
+    int DeleteVertProfileElemBySeg(int seg);
+    int DeleteHorizProfileElemBySeg(int seg);
+    // The position holding oldSeg, searched as above, holds newSeg
+    // afterwards.  Result 0, nothing changed, when either is not a valid
+    // entry index or oldSeg is not found.
+    int RenumberIndInVertProfile(int oldSeg, int newSeg);
+    int RenumberIndInHorizProfile(int oldSeg, int newSeg);
+    // The position holding the entry index, result 1; 0 and `pos` untouched
+    // for an invalid entry index or one the profile does not hold.
+    int GetVprofIndFromVsegInd(int seg, int& pos);
+    int GetHprofIndFromHsegInd(int seg, int& pos);
+    // The coordinates of the entry at a position, result 1; 0 and nothing
+    // written for an invalid position.
+    int GetVertSegData(int pos, int& fixedCoord, int& hiCoord, int& loCoord);
+    int GetHorizSegData(int pos, int& fixedCoord, int& hiCoord, int& loCoord);
+    // Grow a full profile by 16 before an insertion (result 1 when there is
+    // room, 0 when memory ran out); after a removal give back every whole
+    // step of 16 that stands free.
+    int ReallocMoreVertProfileAsNeeded();
+    void ReallocLessVertProfileAsNeeded();
+    int ReallocMoreHorizProfileAsNeeded();
+    void ReallocLessHorizProfileAsNeeded();
 
     // ---- Lifetime helpers ---------------------------------------------------
     // Releases every table and array; the drawing is left with empty tables.

@@ -19,6 +19,14 @@ public:
     int* yCoords;
 
     // ---- Stream record members (network/) --------------------------------
+    // An empty slot: own index -1, type -1, both ends free, no path.
+    CPfdStream();
+    // Copies every field, the two path pointers included: the copy shares the
+    // path of its source.
+    CPfdStream(const CPfdStream& other);
+    CPfdStream& operator=(const CPfdStream& other);
+    // Releases nothing; the drawing releases the paths.
+    ~CPfdStream();
 };
 
 #endif

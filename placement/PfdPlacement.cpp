@@ -1,6 +1,7 @@
 // The placement search of a group: a comb that sweeps along the target's row
 // in both directions, probes up and down at every blocked column, jumps over
 // obstacles, and keeps the clear centre nearest to the target.
+#include <algorithm>
 #include <climits>
 
 #include "PfdBlock.h"
@@ -40,10 +41,9 @@ int ClearForNewBlock(CPfdGroup& g, bool isX, bool highs, int x, int y, int width
     pfd::BlockTable t = pfd::BindBlockList(g);
     long long centre = isX ? x : y;
     long long half = (isX ? width : height) / 2 + static_cast<long long>(g.shellThickness);
-    long long edge = highs ? pfd::Max(isX ? g.loX : g.loY, ClampToInt(centre - half))
-                           : ClampToInt(pfd::Min(isX ? g.hiX : g.hiY, ClampToInt(centre + half + 1)) - 1LL);
-    int first = highs ? g.IndNextHighestBlkId(static_cast<int>(edge), isX, 0, 0)
-                      : g.IndNextLowestBlkId(static_cast<int>(edge), isX, 1, 0);
+    long long lo = isX ? g.loX : g.loY, hi = isX ? g.hiX : g.hiY;
+    int edge = ClampToInt(highs ? std::max(lo, centre - half) : std::min(hi - 1, centre + half));
+    int first = highs ? g.IndNextHighestBlkId(edge, isX, 0, 0) : g.IndNextLowestBlkId(edge, isX, 1, 0);
     const int* profile = pfd::Profile(g, isX, !highs);
     int clear = 1;
     long long most = 0;
@@ -53,8 +53,8 @@ int ClearForNewBlock(CPfdGroup& g, bool isX, bool highs, int x, int y, int width
             !g.drawing->NewDimensInfringeUponBlock(profile[p], x, y, width, height, g.shellThickness))
             continue;
         clear = 0;
-        long long reach =
-            highs ? BlockBound(*b, isX, false, false) - edge : edge - BlockBound(*b, isX, true, false);
+        long long far = BlockBound(*b, isX, !highs, false);
+        long long reach = highs ? far - edge : edge - far;
         if (reach > most) most = reach;
     }
     overlap = ClampToInt(most);

@@ -345,3 +345,24 @@ TEST(GroupDeletion, ProtectedPatternMembersIgnoreBadIndices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Blocks, CopiedDrawingOwnsItsBlocksAndProfiles) {
+    TestDrawing d(1000, 1000, 1);
+    d.AddNewGroup(0, 500, 0, 500);
+    for (int i = 0; i < 20; ++i) d.AddNewBlock(i % 2, 10 + 20 * i, 10, 4, 4);
+    TestDrawing copy(d);
+    d.DeleteGroup(1);
+    d.DeleteBlock(0);
+    EXPECT_EQ(copy.NumBlocks(), 20);
+    EXPECT_EQ(copy.GetGroupList()[1].numBlocks, 10);
+    EXPECT_EQ(copy.GetGroupList()[1].drawing, &copy);
+    EXPECT_TRUE(DrawingInvariantsHold(copy));
+    EXPECT_TRUE(DrawingInvariantsHold(d));
+    int blk = -1;
+    EXPECT_EQ(copy.GetIdOfOccupyingBlkOuter(1, 30, 10, blk), 1);
+    EXPECT_EQ(blk, 1);
+}
+
+}  // namespace

@@ -27,6 +27,38 @@ int BruteForceOccupier(TestDrawing& d, int g, int x, int y) {
     return holders == 1 && strict ? found : -2;
 }
 
+// The blocks of group g whose inner box holds (x, y) with a low x at or below
+// the point and a high x strictly above it (the inner query finds blocks by
+// the first inner high x above the point), in the group's high-x order.
+std::vector<int> BruteForceInner(TestDrawing& d, int g, int x, int y) {
+    std::vector<int> ids;
+    const CPfdGroup& grp = d.groupList[g];
+    for (int p = 0; p < grp.numBlocks; ++p) {
+        const CPfdBlock& b = d.blockList[grp.highXProfile[p]];
+        if (b.inLoX <= x && x < b.inHiX && b.inLoY <= y && y <= b.inHiY) ids.push_back(b.blkId);
+    }
+    return ids;
+}
+
+// Every bisection of the group against a linear scan of the bounds it reads.
+::testing::AssertionResult SearchesAgreeWithLinearScans(CPfdGroup& g, int value) {
+    for (int isX = 0; isX < 2; ++isX)
+        for (int isLow = 0; isLow < 2; ++isLow)
+            for (int isInner = 0; isInner < 2; ++isInner) {
+                int highest = -1, lowest = -1;
+                for (int p = 0; p < g.numBlocks; ++p) {
+                    int b = g.GetBlockBoundaryValue(p, isX, isLow, isInner);
+                    if (b > value && highest < 0) highest = p;
+                    if (b < value) lowest = p;
+                }
+                if (g.IndNextHighestBlkId(value, isX, isLow, isInner) != highest ||
+                    g.IndNextLowestBlkId(value, isX, isLow, isInner) != lowest)
+                    return ::testing::AssertionFailure()
+                           << "search " << isX << isLow << isInner << " at " << value;
+            }
+    return ::testing::AssertionSuccess();
+}
+
 // Random adds, moves (out of the profiles, moved, back in), replacements and
 // deletions of blocks and groups; after each step every table and profile is
 // consistent, and the occupancy query agrees with a brute-force scan.
@@ -72,6 +104,13 @@ TEST(BlockProperty, RandomOperationsKeepTablesAndProfilesConsistent) {
                 }
                 int expected = BruteForceOccupier(d, g, x, y);
                 if (expected == -2) continue;
+                std::vector<int> inner(64, -1);
+                int numIds = -1;
+                d.groupList[g].GetIdsOfOccupyingBlocksInner(x, y, 64, inner.data(), numIds);
+                inner.resize(numIds);
+                ASSERT_EQ(inner, BruteForceInner(d, g, x, y)) << "seed " << seed << " step " << step;
+                ASSERT_TRUE(SearchesAgreeWithLinearScans(d.groupList[g], x))
+                    << "seed " << seed << " step " << step;
                 int blkFound = -3;
                 d.GetIdOfOccupyingBlkOuter(g, x, y, blkFound);
                 if (expected >= 0) {
