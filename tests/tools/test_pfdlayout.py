@@ -266,6 +266,27 @@ class BadInput(unittest.TestCase):
             self.assertEqual([l.get("data-id") for l in polylines(out)], ["S1"])
 
 
+class Refusals(unittest.TestCase):
+    def test_stream_no_router_can_route_is_reported_and_drawn_dashed(self):
+        # The quick route refuses two ports of one block; in so small a drawing
+        # the search's grid has no room beside the block either.
+        doc = {"drawing": {"size": [40, 40], "shell": 10},
+               "blocks": [{"id": "A", "size": [10, 10], "at": [20, 20],
+                           "ports": [{"id": "l", "side": "left"}, {"id": "r", "side": "right"}]}],
+               "streams": [{"id": "loop", "from": ["A", "r"], "to": ["A", "l"]}]}
+        with tempfile.TemporaryDirectory() as tmp:
+            sheet, out = os.path.join(tmp, "tight.json"), os.path.join(tmp, "out.svg")
+            with open(sheet, "w") as f:
+                json.dump(doc, f)
+            result = run(sheet, "-o", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn(" 1 refused", result.stdout)
+            self.assertIn(f'{sheet}: streams[0] "loop": not routed: neither router found a route', result.stderr)
+            root = ET.parse(out).getroot()
+            self.assertEqual(polylines(out), [])
+            self.assertEqual([l.get("data-id") for l in root.iter(f"{SVG}line")], ["loop"])
+
+
 def random_flowsheet(rng):
     """A valid but arbitrary flowsheet: crowded or sparse, tiny or odd-sized
     blocks, ports anywhere on or off their faces, streams between any ports."""
