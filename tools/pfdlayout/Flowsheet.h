@@ -11,7 +11,7 @@
 enum class Face { Left, Right, Bottom, Top };
 enum class Router { Quick, Routed };
 
-struct PortSpec {
+struct PortDef {
     std::string id;
     // A port is given either by a face (and an offset along it from the face's
     // middle, rightward or upward positive) or by a point relative to the
@@ -23,14 +23,14 @@ struct PortSpec {
     int dy = 0;
 };
 
-struct BlockSpec {
+struct BlockDef {
     std::string id;
     std::string tag;
     int width = 0;
     int height = 0;
     int x = 0;  // wished centre
     int y = 0;
-    std::vector<PortSpec> ports;
+    std::vector<PortDef> ports;
 };
 
 // One end of a stream: indices into Flowsheet::blocks and that block's ports.
@@ -39,7 +39,7 @@ struct PortRef {
     std::size_t port = 0;
 };
 
-struct StreamSpec {
+struct StreamDef {
     std::string id;
     PortRef from;
     PortRef to;
@@ -52,8 +52,8 @@ struct Flowsheet {
     int height = 0;
     int shell = 0;
     int textHeight = 0;
-    std::vector<BlockSpec> blocks;
-    std::vector<StreamSpec> streams;
+    std::vector<BlockDef> blocks;
+    std::vector<StreamDef> streams;
 };
 
 #endif

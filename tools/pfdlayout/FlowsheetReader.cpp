@@ -178,57 +178,57 @@ Face ReadFace(const Fields& port) {
     port.FailField("side", "expected one of left, right, bottom, top, got " + Quoted(name));
 }
 
-PortSpec ReadPort(const json& value, const std::string& entry, const BlockSpec& block) {
+PortDef ReadPort(const json& value, const std::string& entry, const BlockDef& block) {
     const Fields port(value, entry, {"id", "side", "offset", "at"});
-    PortSpec spec;
-    spec.id = port.Text("id");
+    PortDef def;
+    def.id = port.Text("id");
     if (port.Has("side") == port.Has("at")) port.Fail("give exactly one of \"side\" and \"at\"");
     if (port.Has("side")) {
-        spec.face = ReadFace(port);
-        const bool vertical = spec.face == Face::Left || spec.face == Face::Right;
+        def.face = ReadFace(port);
+        const bool vertical = def.face == Face::Left || def.face == Face::Right;
         const int half = (vertical ? block.height : block.width) / 2;
-        spec.offset = port.Int("offset", -half, half, 0);
+        def.offset = port.Int("offset", -half, half, 0);
     } else {
         if (port.Has("offset")) port.FailField("offset", "only a port given by \"side\" takes an offset");
-        spec.onFace = false;
-        std::tie(spec.dx, spec.dy) =
+        def.onFace = false;
+        std::tie(def.dx, def.dy) =
             port.IntPair("at", "[dx, dy] from the block's centre", -kMaxExtent, kMaxExtent);
     }
-    return spec;
+    return def;
 }
 
-BlockSpec ReadBlock(const json& value, std::size_t index, const Flowsheet& sheet) {
+BlockDef ReadBlock(const json& value, std::size_t index, const Flowsheet& sheet) {
     const std::string entry = EntryName("blocks", index, value);
     const Fields block(value, entry, {"id", "tag", "size", "at", "ports"});
-    BlockSpec spec;
-    spec.id = block.Text("id");
-    spec.tag = block.Text("tag", spec.id);
-    std::tie(spec.width, spec.height) =
+    BlockDef def;
+    def.id = block.Text("id");
+    def.tag = block.Text("tag", def.id);
+    std::tie(def.width, def.height) =
         block.IntPair("size", "[width, height]", 1, std::min(sheet.width, sheet.height));
     const auto [x, y] = block.IntPair("at", "[x, y], the wished centre inside the drawing", 0, kMaxExtent);
     if (x > sheet.width || y > sheet.height)
         block.FailField("at", "the centre (" + std::to_string(x) + ", " + std::to_string(y) +
                                   ") lies outside the drawing");
-    spec.x = x;
-    spec.y = y;
+    def.x = x;
+    def.y = y;
     std::map<std::string, std::size_t> portIds;
     const json& ports = block.Has("ports") ? block.Array("ports") : EmptyList();
     for (std::size_t i = 0; i < ports.size(); ++i) {
         const std::string portEntry = entry + " ports[" + std::to_string(i) + "]";
-        PortSpec port = ReadPort(ports[i], portEntry, spec);
+        PortDef port = ReadPort(ports[i], portEntry, def);
         if (!portIds.emplace(port.id, i).second)
             throw InputError(portEntry, "duplicate port id " + Quoted(port.id) + ", already used by ports[" +
                                             std::to_string(portIds[port.id]) + "]");
-        spec.ports.push_back(std::move(port));
+        def.ports.push_back(std::move(port));
     }
-    return spec;
+    return def;
 }
 
 // Finds the port a stream end names; `used` remembers which stream took each
 // port, because a port carries at most one stream.
 class PortIndex {
 public:
-    explicit PortIndex(const std::vector<BlockSpec>& blocks) : blocks_(blocks) {
+    explicit PortIndex(const std::vector<BlockDef>& blocks) : blocks_(blocks) {
         for (std::size_t b = 0; b < blocks.size(); ++b) byId_.emplace(blocks[b].id, b);
     }
 
@@ -236,7 +236,7 @@ public:
         const auto [blockId, portId] = stream.NamePair(key);
         const auto block = byId_.find(blockId);
         if (block == byId_.end()) stream.FailField(key, "no block has the id " + Quoted(blockId));
-        const std::vector<PortSpec>& ports = blocks_[block->second].ports;
+        const std::vector<PortDef>& ports = blocks_[block->second].ports;
         for (std::size_t p = 0; p < ports.size(); ++p) {
             if (ports[p].id != portId) continue;
             const auto [taken, isNew] = used_.emplace(std::make_pair(block->second, p), streamId);
@@ -251,7 +251,7 @@ public:
     }
 
 private:
-    const std::vector<BlockSpec>& blocks_;
+    const std::vector<BlockDef>& blocks_;
     std::map<std::string, std::size_t> byId_;
     std::map<std::pair<std::size_t, std::size_t>, std::string> used_;
 };
@@ -277,7 +277,7 @@ Flowsheet ReadFlowsheet(const std::string& path) {
     std::map<std::string, std::size_t> blockIds;
     const json& blocks = top.Array("blocks");
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        BlockSpec block = ReadBlock(blocks[i], i, sheet);
+        BlockDef block = ReadBlock(blocks[i], i, sheet);
         if (!blockIds.emplace(block.id, i).second)
             throw InputError(EntryName("blocks", i, blocks[i]), "duplicate block id " + Quoted(block.id) +
                                                                     ", already used by blocks[" +
@@ -290,16 +290,16 @@ Flowsheet ReadFlowsheet(const std::string& path) {
     const json& streams = top.Has("streams") ? top.Array("streams") : EmptyList();
     for (std::size_t i = 0; i < streams.size(); ++i) {
         const Fields stream(streams[i], EntryName("streams", i, streams[i]), {"id", "from", "to", "router"});
-        StreamSpec spec;
-        spec.id = stream.Text("id");
-        if (!streamIds.emplace(spec.id, i).second)
-            stream.Fail("duplicate stream id " + Quoted(spec.id) + ", already used by streams[" +
-                        std::to_string(streamIds[spec.id]) + "]");
-        spec.from = ports.Find(stream, "from", spec.id);
-        spec.to = ports.Find(stream, "to", spec.id);
-        spec.hasRouter = stream.Has("router");
-        if (spec.hasRouter) spec.router = ReadRouter(stream);
-        sheet.streams.push_back(std::move(spec));
+        StreamDef def;
+        def.id = stream.Text("id");
+        if (!streamIds.emplace(def.id, i).second)
+            stream.Fail("duplicate stream id " + Quoted(def.id) + ", already used by streams[" +
+                        std::to_string(streamIds[def.id]) + "]");
+        def.from = ports.Find(stream, "from", def.id);
+        def.to = ports.Find(stream, "to", def.id);
+        def.hasRouter = stream.Has("router");
+        if (def.hasRouter) def.router = ReadRouter(stream);
+        sheet.streams.push_back(std::move(def));
     }
     return sheet;
 }

@@ -31,7 +31,7 @@ std::vector<std::size_t> Order(std::size_t n, const LayoutOptions& options, std:
 
 // The point handed to the library for a port: just outside the face, at the
 // offset from its middle, or the given point relative to the centre.
-void PortRequest(const PortSpec& port, const Box& inner, int cx, int cy, int& x, int& y) {
+void PortRequest(const PortDef& port, const Box& inner, int cx, int cy, int& x, int& y) {
     x = cx + port.dx;
     y = cy + port.dy;
     if (!port.onFace) return;
@@ -62,7 +62,7 @@ int TagChars(const std::string& tag) {
 void PlaceBlocks(const Flowsheet& sheet, const LayoutOptions& options, std::mt19937& rng,
                  CFlowsheetDrawing& drawing, std::vector<bool>& placed, LayoutReport& report) {
     for (const std::size_t b : Order(sheet.blocks.size(), options, rng)) {
-        const BlockSpec& block = sheet.blocks[b];
+        const BlockDef& block = sheet.blocks[b];
         int x = block.x, y = block.y;
         if (!drawing.PlaceBlock(BlockAux(b), x, y, block.width, block.height)) {
             report.unplaced.push_back({EntryName("blocks", b, block.id),
@@ -86,7 +86,7 @@ void RouteStreams(const Flowsheet& sheet, const LayoutOptions& options, std::mt1
                   CFlowsheetDrawing& drawing, const std::vector<bool>& placed,
                   std::vector<RouteOutcome>& outcomes, LayoutReport& report) {
     for (const std::size_t s : Order(sheet.streams.size(), options, rng)) {
-        const StreamSpec& stream = sheet.streams[s];
+        const StreamDef& stream = sheet.streams[s];
         const std::string entry = EntryName("streams", s, stream.id);
         for (const PortRef& end : {stream.from, stream.to})
             if (!placed[end.block])
@@ -110,26 +110,26 @@ Picture Collect(const Flowsheet& sheet, CFlowsheetDrawing& drawing, const std::v
     picture.shell = sheet.shell;
     for (std::size_t b = 0; b < sheet.blocks.size(); ++b) {
         if (!placed[b]) continue;
-        const BlockSpec& spec = sheet.blocks[b];
-        PictureBlock block{spec.id, spec.tag, drawing.InnerBox(BlockAux(b)), drawing.OuterBox(BlockAux(b)),
-                           0,       0};
-        drawing.TagPosition(BlockAux(b), sheet.textHeight, TagChars(spec.tag), block.tagX, block.tagY);
+        const BlockDef& def = sheet.blocks[b];
+        PictureBlock block{def.id, def.tag, drawing.InnerBox(BlockAux(b)), drawing.OuterBox(BlockAux(b)),
+                           0,      0};
+        drawing.TagPosition(BlockAux(b), sheet.textHeight, TagChars(def.tag), block.tagX, block.tagY);
         picture.blocks.push_back(block);
-        for (std::size_t p = 0; p < spec.ports.size(); ++p) {
+        for (std::size_t p = 0; p < def.ports.size(); ++p) {
             PicturePort port{0, 0, 0};
             drawing.PortPoint(PortAux(b, p), port.x, port.y, port.side);
             picture.ports.push_back(port);
         }
     }
     for (std::size_t s = 0; s < sheet.streams.size(); ++s) {
-        const StreamSpec& spec = sheet.streams[s];
-        PictureStream stream{spec.id, outcomes[s], {}};
+        const StreamDef& def = sheet.streams[s];
+        PictureStream stream{def.id, outcomes[s], {}};
         if (outcomes[s] != RouteOutcome::Refused) {
             stream.path = drawing.StreamPath(static_cast<PfdAuxId>(s + 1));
             report.length += drawing.StreamLength(static_cast<PfdAuxId>(s + 1));
             report.bends += std::max(0, static_cast<int>(stream.path.xs.size()) - 2);
-        } else if (placed[spec.from.block] && placed[spec.to.block]) {
-            for (const PortRef& end : {spec.from, spec.to}) {
+        } else if (placed[def.from.block] && placed[def.to.block]) {
+            for (const PortRef& end : {def.from, def.to}) {
                 int x = 0, y = 0, side = 0;
                 drawing.PortPoint(PortAux(end), x, y, side);
                 stream.path.xs.push_back(x);
