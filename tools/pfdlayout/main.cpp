@@ -1,9 +1,10 @@
 // pfdlayout FLOWSHEET.json -o OUT.svg [--router quick|routed] [--seed N]
 //
 // Lays a flowsheet out with the layout library and draws it as SVG.  Exit
-// status 0 when the picture is complete, 2 for bad input: a bad command line,
-// an unreadable or invalid flowsheet, an unwritable output, or a block that
-// finds no free slot (the rest is still drawn).
+// status 2 for bad input: a bad command line, an unreadable or invalid
+// flowsheet, an unwritable output, or a block that finds no free slot (the
+// rest is still drawn).  Otherwise 0; a stream that no router could route is
+// reported and drawn dashed.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
