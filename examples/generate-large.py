@@ -5,7 +5,8 @@ Each train takes a feed through a mixer, pump, heater and reactor into a flash
 drum; the vapour goes back to the mixer through a compressor, the liquid into
 a column whose light product leaves the plant and whose heavy product feeds
 the mixer of the next train.  Wished positions are jittered, so the placement
-has to find free slots.
+has to find free slots.  Ports that share a face with a tag sit off its
+middle, where the tag goes.
 
 usage: generate-large.py [--trains N] [--columns C] [--seed S] [-o FILE]
 """
@@ -16,13 +17,13 @@ import random
 # Unit, size, offset of its wished centre within the train, ports (id, side, offset).
 TRAIN = [
     ("FEED", (40, 30), (0, 0), [("out", "right", 0)]),
-    ("M", (30, 30), (90, 0), [("in", "left", 0), ("recycle", "top", 0), ("cross", "bottom", 0), ("out", "right", 0)]),
+    ("M", (30, 30), (90, 0), [("in", "left", 8), ("cross", "left", -8), ("recycle", "top", 0), ("out", "right", 0)]),
     ("P", (40, 30), (170, 0), [("in", "left", 0), ("out", "right", 0)]),
     ("E", (60, 30), (260, 0), [("in", "left", 0), ("out", "right", 0)]),
     ("R", (50, 90), (360, 0), [("in", "left", -20), ("out", "right", 20)]),
-    ("V", (50, 70), (470, 20), [("in", "left", 0), ("vapour", "top", 0), ("liquid", "bottom", 0)]),
+    ("V", (50, 70), (470, 20), [("in", "left", 0), ("vapour", "top", 0), ("liquid", "right", -25)]),
     ("K", (40, 40), (470, 150), [("in", "bottom", 0), ("out", "left", 0)]),
-    ("T", (50, 180), (590, 0), [("feed", "left", -40), ("top", "top", 0), ("bottom", "bottom", 0)]),
+    ("T", (50, 180), (590, 0), [("feed", "left", -40), ("top", "top", 0), ("bottom", "bottom", 15)]),
     ("LIGHT", (40, 30), (680, 120), [("in", "left", 0)]),
     ("HEAVY", (40, 30), (680, -120), [("in", "left", 0), ("out", "bottom", 0)]),
 ]
