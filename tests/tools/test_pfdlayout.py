@@ -122,6 +122,18 @@ class Examples(unittest.TestCase):
             with self.subTest(example=os.path.basename(path)):
                 self.check_example(path)
 
+    def test_drawing_y_axis_points_up_on_the_page(self):
+        doc = copy.deepcopy(BASE)
+        doc["blocks"][0]["at"] = [100, 250]  # A high in the drawing, B low
+        doc["blocks"][1]["at"] = [300, 50]
+        with tempfile.TemporaryDirectory() as tmp:
+            sheet, out = os.path.join(tmp, "upright.json"), os.path.join(tmp, "out.svg")
+            with open(sheet, "w") as f:
+                json.dump(doc, f)
+            self.assertEqual(run(sheet, "-o", out).returncode, 0)
+            bodies = inner_boxes(ET.parse(out).getroot())
+            self.assertLess(bodies["A"][3], bodies["B"][1])  # A's bottom above B's top
+
     def test_small_example_with_each_router_and_a_seed(self):
         small = os.path.join(EXAMPLES, "small-process.json")
         for options in (["--router", "routed"], ["--router", "quick"], ["--seed", "7"]):
