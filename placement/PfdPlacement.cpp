@@ -100,8 +100,10 @@ int Sweep(CPfdGroup& g, bool up, int x, int y, int width, int height) {
         int above = g.UpY(cx, ClampToInt(y + 1LL), width, height);
         int below = g.DownY(cx, ClampToInt(y - 1LL), width, height);
         if (above || below) found = 1;
-        // A divisor the host set below 1 counts as 1.
-        int step = overlap / pfd::Max(CPfdGroup::searchStepDivisor, 1);
+        // A negative divisor gives a step below 2, hence 1; a divisor of 0,
+        // which cannot divide, counts as 1.
+        int divisor = CPfdGroup::searchStepDivisor;
+        int step = divisor != 0 ? overlap / divisor : overlap;
         if (step <= 1) step = 1;
         at += up ? step : -step;
         if (!FitsInt(at)) return found;

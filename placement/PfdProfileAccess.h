@@ -41,6 +41,11 @@ inline BlockTable BindBlockList(const CPfdGroup& g) {
     return t;
 }
 
+// Takes blk out of the profiles as RemoveFromProfiles does, but keeps the
+// arrays at their size: entering a block again then needs no allocation, so
+// a block taken out for a move can always be put back.
+void TakeOutOfProfilesKeepingRoom(CPfdGroup& g, int blk);
+
 }  // namespace pfd
 
 #endif

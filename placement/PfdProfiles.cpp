@@ -19,6 +19,12 @@ int LastPosition(const int* profile, int n, int blk) {
     return -1;
 }
 
+// Whether slot `group` of the drawing's group table is g itself.  The slot is
+// compared, not g's groupId, which is the host's to read and no key.
+bool IsSlotOf(CPfdDrawing& d, int group, const CPfdGroup* g) {
+    return group >= 0 && group < d.NumGroups() && &d.GetGroupList()[group] == g;
+}
+
 // Reallocates the four profiles together to newCap entries; all or nothing.
 bool ResizeProfiles(CPfdGroup& g, int newCap) {
     int** profiles[4] = {&g.lowXProfile, &g.highXProfile, &g.lowYProfile, &g.highYProfile};
@@ -83,7 +89,7 @@ int CompareBounds(const void* a, const void* b, bool isX, bool isLow) {
 void CPfdGroup::AddToProfiles(int blk) {
     BlockTable t = pfd::BindBlockList(*this);
     const CPfdBlock* b = t.At(blk);
-    if (b == nullptr || b->parentGroupId != groupId) return;
+    if (b == nullptr || !IsSlotOf(*drawing, b->parentGroupId, this)) return;
     if (LastPosition(lowXProfile, numBlocks, blk) >= 0) return;
     if (!ProfilesReallocMore()) return;
     AddNewLowXProfileElem(blk);
@@ -92,16 +98,33 @@ void CPfdGroup::AddToProfiles(int blk) {
     AddNewHighYProfileElem(blk);
 }
 
+namespace {
+
+// Closes the gap of blk in each of the four profiles, the count unchanged;
+// false, nothing changed, unless every profile holds blk, so that the count
+// dropping afterwards cannot cut a real block off the end.
+bool CloseProfileGaps(CPfdGroup& g, int blk) {
+    for (int* profile : {g.lowXProfile, g.highXProfile, g.lowYProfile, g.highYProfile})
+        if (LastPosition(profile, g.numBlocks, blk) < 0) return false;
+    g.RemoveLowXProfileElem(blk);
+    g.RemoveHighXProfileElem(blk);
+    g.RemoveLowYProfileElem(blk);
+    g.RemoveHighYProfileElem(blk);
+    return true;
+}
+
+}  // namespace
+
+namespace pfd {
+
+void TakeOutOfProfilesKeepingRoom(CPfdGroup& g, int blk) {
+    if (CloseProfileGaps(g, blk)) --g.numBlocks;
+}
+
+}  // namespace pfd
+
 void CPfdGroup::RemoveFromProfiles(int blk) {
-    // The count drops only for a block that every profile holds, so a stray
-    // index cannot cut a real block off the end.
-    for (int* profile : {lowXProfile, highXProfile, lowYProfile, highYProfile})
-        if (LastPosition(profile, numBlocks, blk) < 0) return;
-    RemoveLowXProfileElem(blk);
-    RemoveHighXProfileElem(blk);
-    RemoveLowYProfileElem(blk);
-    RemoveHighYProfileElem(blk);
-    ProfilesReallocLess();
+    if (CloseProfileGaps(*this, blk)) ProfilesReallocLess();
 }
 
 void CPfdGroup::RenumberBlockInProfiles(int oldBlk, int newBlk) {

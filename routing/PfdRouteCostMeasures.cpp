@@ -15,11 +15,6 @@
 
 namespace {
 
-long long AbsDiff(int a, int b) {
-    long long d = static_cast<long long>(a) - b;
-    return d < 0 ? -d : d;
-}
-
 // (a + b) / 2 rounded toward zero, without overflow.
 int Midpoint(int a, int b) { return static_cast<int>((static_cast<long long>(a) + b) / 2); }
 
@@ -78,7 +73,7 @@ long long BlkCrossingUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2)
 long long BlkProximityUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2, int dist) {
     const long long probe =
         BlkCrossingUnits(g, !alongX, Midpoint(a1, a2), Below(fixed, dist), Above(fixed, dist));
-    return probe >= 1 ? AbsDiff(a1, a2) : 0;
+    return probe >= 1 ? pfd::AbsDiff(a1, a2) : 0;
 }
 
 }  // namespace
@@ -198,7 +193,7 @@ long long StrProximityUnits(const Table& parallel, int fixed, int a1, int a2, in
     const long long hi = 2LL * fixed - lo;
     const int pos = FirstPosAbove(parallel, lo);
     const bool near = pos < parallel.numProf && CoordAt(parallel, pos) <= hi;
-    return near ? AbsDiff(a1, a2) : 0;
+    return near ? pfd::AbsDiff(a1, a2) : 0;
 }
 
 // Stream coincidence units: the length the candidate at `fixed` from a1 to a2

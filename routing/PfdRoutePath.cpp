@@ -34,11 +34,6 @@ const AxisMeasures kHorizMeasures = {
     &CPfdDrawing::NumStrCoincidUnitsHorizSeg, &CPfdGroup::NumBlkProximityUnitsHorizSeg,
     &CPfdGroup::NumBlkCrossingUnitsHorizSeg};
 
-long long Distance(int a, int b) {
-    long long d = static_cast<long long>(a) - b;
-    return d < 0 ? -d : d;
-}
-
 }  // namespace
 
 CPfdRoutePath::CPfdRoutePath()
@@ -178,7 +173,7 @@ void CPfdRoutePath::AddAxisSegmentCost(bool isVert, int fixed, int a1, int a2, i
     (g.*m.blkCrossing)(fixed, a1, a2, bc);
     // Sums are taken in 64 bits and held at int's limits: a long stretch
     // through a block weighs 1000 per unit.
-    length = pfd::ClampToInt(length + Distance(a1, a2));
+    length = pfd::ClampToInt(length + pfd::AbsDiff(a1, a2));
     strCost = pfd::ClampToInt(strCost + kStrProximityWeight * sp + kStrCrossingWeight * sc +
                               kStrCoincidenceWeight * so);
     blkCost = pfd::ClampToInt(blkCost + kBlkProximityWeight * bp + kBlkCrossingWeight * bc);
@@ -187,7 +182,7 @@ void CPfdRoutePath::AddAxisSegmentCost(bool isVert, int fixed, int a1, int a2, i
     // of the previous evaluation.
     const int toFixed = isVert ? search->endX : search->endY;
     const int toAlong = isVert ? search->endY : search->endX;
-    const long long remaining = Distance(toFixed, fixed) + Distance(toAlong, a2);
+    const long long remaining = pfd::AbsDiff(toFixed, fixed) + pfd::AbsDiff(toAlong, a2);
     totalCost = pfd::ClampToInt(static_cast<long long>(strCost) + blkCost + bendCost +
                                 kLengthWeight * (length + remaining));
 }

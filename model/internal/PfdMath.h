@@ -9,6 +9,12 @@ namespace pfd {
 inline int Min(int a, int b) { return a < b ? a : b; }
 inline int Max(int a, int b) { return a > b ? a : b; }
 
+// |a - b| in 64 bits: the distance of two int values can exceed int.
+inline long long AbsDiff(int a, int b) {
+    const long long d = static_cast<long long>(a) - b;
+    return d < 0 ? -d : d;
+}
+
 // A 64-bit intermediate brought back into int's range, saturating.
 inline int ClampToInt(long long v) {
     if (v > INT_MAX) return INT_MAX;

@@ -32,6 +32,10 @@ TEST(Placement, EmptyGroupGivesTheClampedTarget) {
     // Too wide for the group: the target x is the smallest centre.
     EXPECT_EQ(g.PlaceBlock(90, 40, 120, 10), 1);
     EXPECT_EQ(Place(g), (std::vector<int>{62, 40}));
+    // A group outside any drawing holds no blocks: its clamped target is clear.
+    CPfdGroup loose(100, 100, 2);
+    EXPECT_EQ(loose.PlaceBlock(0, 0, 10, 10), 1);
+    EXPECT_EQ(Place(loose), (std::vector<int>{7, 7}));
 }
 
 TEST(Placement, BlockedTargetGoesToTheFirstNearestProbe) {
@@ -91,9 +95,11 @@ struct Comb {
 };
 
 TEST(Placement, SweepStepIsTheOverlapOverTheDivisor) {
+    // A negative divisor gives a step below 2, so 1; a divisor of 0 cannot
+    // divide and counts as 1, and the whole overlap clears the floor.
     struct Case {
-        int divisor, overlap, step;
-    } cases[] = {{2, 15, 7}, {4, 15, 3}, {2, 3, 1}};
+        int divisor, overlap, step, y;
+    } cases[] = {{2, 15, 7, 6}, {4, 15, 3, 6}, {2, 3, 1, 6}, {-2, 15, 1, 6}, {0, 15, 15, 5}};
     for (const Case& c : cases) {
         // At the target the floor reaches `overlap` past the new block's low
         // edge (495); the next column visited is target + step.
@@ -101,7 +107,7 @@ TEST(Placement, SweepStepIsTheOverlapOverTheDivisor) {
         CPfdGroup::searchStepDivisor = c.divisor;
         CPfdGroup& g = comb.Group();
         EXPECT_EQ(g.PlaceBlock(500, 5, 10, 10), 1) << c.divisor << " " << c.overlap;
-        EXPECT_EQ(Place(g), (std::vector<int>{500 + c.step, 6})) << c.divisor << " " << c.overlap;
+        EXPECT_EQ(Place(g), (std::vector<int>{500 + c.step, c.y})) << c.divisor << " " << c.overlap;
     }
     CPfdGroup::searchStepDivisor = 2;
 }
