@@ -467,7 +467,7 @@ public:
     int IsBlockSpace(int x, int y);
 
     // The candidate's length when some stream segment runs parallel to it at a
-    // distance in (-dist, dist] of its fixed coordinate (probed across its
+    // distance in (-|dist|, |dist|] of its fixed coordinate (probed across its
     // midpoint, whatever the segments' extents), else 0.
     int NumStrProximityUnitsSeg(int x1, int y1, int x2, int y2, int dist, int& units);
     void NumStrProximityUnitsVertSeg(int x, int y1, int y2, int dist, int& units);

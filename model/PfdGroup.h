@@ -234,7 +234,7 @@ public:
     // The candidate's length inside blocks' inner boxes (edges included), as
     // sampled at a running point: it starts at the candidate's low end and
     // moves to each block's far edge in turn, taking the blocks in the order
-    // of those edges; a block holding the running point adds the stretch from
+    // of their outer high bounds; a block holding the running point adds the stretch from
     // there to its far edge (or to the candidate's high end).
     int NumBlkCrossingUnitsSeg(int x1, int y1, int x2, int y2, int& units);
     void NumBlkCrossingUnitsVertSeg(int x, int y1, int y2, int& units);

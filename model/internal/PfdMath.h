@@ -36,6 +36,14 @@ inline bool IsIndexIn(int i, int n) { return 0 <= i && i < n; }
 // v + d, saturating at the ends of int's range instead of overflowing.
 inline int Shifted(int v, int d) { return ClampToInt(static_cast<long long>(v) + d); }
 
+// Rounding to a multiple of a positive step, in 64 bits so that v may lie
+// beyond int's range.  Up is v - ((v - 1) rem step + 1) + step: the least
+// multiple at or above v when v >= 1; when v <= 0 the one after it, unless
+// v - 1 is a multiple (with step 5: 0 gives 5, -4 gives 0, -5 gives 0).  Down
+// is v - (v rem step), toward zero.
+inline long long RoundUp(long long v, int step) { return v - ((v - 1) % step + 1) + step; }
+inline long long RoundDown(long long v, int step) { return v - v % step; }
+
 // The strict range test of groups and drawings: the boundary is outside.
 inline int InOpenRange(int v, int lo, int hi) { return lo < v && v < hi ? 1 : 0; }
 
