@@ -5,6 +5,7 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
+#include "PfdPort.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
@@ -128,7 +129,7 @@ void CPfdDrawing::MoveBlock(int blk, int dx, int dy) {
     CPfdBlock& b = blockList[blk];
     for (int* v : {&b.centerX, &b.inLoX, &b.inHiX, &b.outLoX, &b.outHiX}) *v = Shifted(*v, dx);
     for (int* v : {&b.centerY, &b.inLoY, &b.inHiY, &b.outLoY, &b.outHiY}) *v = Shifted(*v, dy);
-    // ports: each port of the block, in list order, moves by (dx, dy) here.
+    for (int j = 0; j < b.numBlkPorts; ++j) MovePort(b.blkPortIds[j], dx, dy);
 }
 
 void CPfdDrawing::ReplaceBlock(int blk, int x, int y, int width, int height, int shell) {
@@ -143,8 +144,9 @@ void CPfdDrawing::ReplaceBlock(int blk, int x, int y, int width, int height, int
 
 void CPfdDrawing::DeleteBlock(int blk) {
     if (!ValidIndex(blk, numBlocks)) return;
-    // ports: delete the block's ports here, each time the one at the first
-    // position of its port list, as many times as the block had ports.
+    // Each deletion takes the port out of the list, so the next one is always
+    // at the first position.
+    for (int k = blockList[blk].numBlkPorts; k > 0; --k) DeletePort(BlkPortID(blk, 0));
     WipeOutBlockExistence(blk);
     if (blk < numBlocks - 1) MoveBlockToEmptySlot(blk, numBlocks - 1);
     --numBlocks;
@@ -185,7 +187,10 @@ void CPfdDrawing::MoveBlockToEmptySlot(int to, int from) {
     // allocation can fail half-way.
     blockList[to] = std::move(blockList[from]);
     blockList[to].blkId = to;
-    // ports: set parentBlkId of each port in blockList[to]'s list to `to` here.
+    for (int j = 0; j < blockList[to].numBlkPorts; ++j) {
+        int port = blockList[to].blkPortIds[j];
+        if (ValidIndex(port, numPorts)) portList[port].parentBlkId = to;
+    }
     PurgeBlock(from);
 }
 

@@ -297,18 +297,19 @@ public:
     // invalid block.  spare is neither read nor written.
     int StreamsAttachedToBlock(int blk, int& spare);
     int StreamsAttachedToBlock(PfdAuxId auxBlkId, int& spare);
-    // Examines the block's first maxStreams ports (none when maxStreams <= 0
-    // or the block is invalid) and lists their streams in strs, highest index
-    // first; a stream with both ends on the block is listed twice.  numStrs
-    // gets the count.  0, and nothing written, for a null array with a
-    // positive maxStreams; else 1.
+    // Examines the block's first maxStreams ports (none when maxStreams <= 0)
+    // and lists their streams in strs, highest index first; a stream with both
+    // ends on the block is listed twice.  numStrs gets the count.  1 for a
+    // valid block; 0 for an invalid one (numStrs 0), and 0 with nothing
+    // written for a null array with a positive maxStreams.
     int GetAttachedStreams(int blk, int maxStreams, int& numStrs, int* strs);
     // Examines the block's first 256 ports and writes the aux ids of the first
     // maxStreams streams found, highest index first; numStrs gets the number
-    // found, which may exceed maxStreams.
+    // found, which may exceed maxStreams.  Results as the index form.
     int GetAttachedStreams(PfdAuxId auxBlkId, int maxStreams, int& numStrs, PfdAuxId* auxStrIds);
     // As GetAttachedStreams, but frees each examined port from its stream and
-    // lists the streams in port-list order.
+    // lists the streams in port-list order.  A null array with a positive
+    // maxStreams frees nothing.
     int DisconnectBlockFromStreams(int blk, int maxStreams, int& numStrs, int* strs);
     int DisconnectBlockFromStreams(PfdAuxId auxBlkId, int maxStreams, int& numStrs, PfdAuxId* auxStrIds);
     // 1 when the port's original point is more than tol away, on either axis,
@@ -318,9 +319,11 @@ public:
     int SourcePortAndChildStreamDiscrepancy(int port, int tol);
     // As above with the last vertex of the port's stream.
     int SinkPortAndChildStreamDiscrepancy(int port, int tol);
-    // 1 when the two ports have moved away from the ends of their streams:
-    // 0 when neither carries a stream, 1 on a source or sink discrepancy, 0
-    // when they carry streams, else 1 when the one stream is long.
+    // Whether the ports have moved away from the ends of their streams,
+    // decided in this order: 0 when neither carries a stream; 1 on a source
+    // discrepancy of srcPort or a sink discrepancy of sinkPort; 0 when both
+    // carry streams; otherwise (one index names no port) 1 when the other
+    // port's stream is long.
     int PortsAwayFromStream(int srcPort, int sinkPort, int tol);
     int PortsAwayFromStream(PfdAuxId srcAuxBlkId, PfdAuxId srcAuxPortId, PfdAuxId sinkAuxBlkId,
                             PfdAuxId sinkAuxPortId, int tol);

@@ -86,8 +86,20 @@ int IsPortOnSide(CPfdDrawing& d, int port, int side) {
 // ---- Port record ----------------------------------------------------------
 
 CPfdPort::CPfdPort()
-    : portId(-1), auxPortId(0), portType(-202), portSide(SideNone), parentBlkId(-1), childStrId(-1),
-      origX(-1), origY(-1), surfX(-1), surfY(-1), loX(-1), loY(-1), hiX(-1), hiY(-1) {}
+    : portId(-1),
+      auxPortId(0),
+      portType(-202),
+      portSide(SideNone),
+      parentBlkId(-1),
+      childStrId(-1),
+      origX(-1),
+      origY(-1),
+      surfX(-1),
+      surfY(-1),
+      loX(-1),
+      loY(-1),
+      hiX(-1),
+      hiY(-1) {}
 
 CPfdPort::CPfdPort(const CPfdPort& other) = default;
 CPfdPort& CPfdPort::operator=(const CPfdPort& other) = default;
@@ -155,7 +167,8 @@ int CPfdDrawing::GetOrigPortInfo(int port, int& x, int& y, int& type, int& side)
     return 1;
 }
 
-int CPfdDrawing::GetOrigPortInfo(PfdAuxId auxBlkId, PfdAuxId auxPortId, int& x, int& y, int& type, int& side) {
+int CPfdDrawing::GetOrigPortInfo(PfdAuxId auxBlkId, PfdAuxId auxPortId, int& x, int& y, int& type,
+                                 int& side) {
     return GetOrigPortInfo(GetInternalPortIdFromAuxPortId(auxBlkId, auxPortId), x, y, type, side);
 }
 
@@ -165,7 +178,8 @@ int CPfdDrawing::GetSurfPortInfo(int port, int& x, int& y, int& type, int& side)
     return 1;
 }
 
-int CPfdDrawing::GetSurfPortInfo(PfdAuxId auxBlkId, PfdAuxId auxPortId, int& x, int& y, int& type, int& side) {
+int CPfdDrawing::GetSurfPortInfo(PfdAuxId auxBlkId, PfdAuxId auxPortId, int& x, int& y, int& type,
+                                 int& side) {
     return GetSurfPortInfo(GetInternalPortIdFromAuxPortId(auxBlkId, auxPortId), x, y, type, side);
 }
 

@@ -115,7 +115,13 @@ int AuxBlockQuery(CPfdDrawing& d, BlockQuery query, PfdAuxId auxBlkId, int maxSt
 // ---- Stream record ----------------------------------------------------------
 
 CPfdStream::CPfdStream()
-    : strId(-1), auxStrId(0), strType(-1), srcPortId(-1), sinkPortId(-1), numPoints(0), xCoords(nullptr),
+    : strId(-1),
+      auxStrId(0),
+      strType(-1),
+      srcPortId(-1),
+      sinkPortId(-1),
+      numPoints(0),
+      xCoords(nullptr),
       yCoords(nullptr) {}
 
 CPfdStream::CPfdStream(const CPfdStream& other) = default;
@@ -133,11 +139,17 @@ int CPfdDrawing::GetInternalStrIdFromAuxStrId(PfdAuxId auxStrId) {
     return -1;
 }
 
-PfdAuxId CPfdDrawing::AuxStrID(int str) { return pfd::IsIndexIn(str, numStreams) ? streamList[str].auxStrId : 0; }
+PfdAuxId CPfdDrawing::AuxStrID(int str) {
+    return pfd::IsIndexIn(str, numStreams) ? streamList[str].auxStrId : 0;
+}
 
-int CPfdDrawing::GetStreamType(int str) { return pfd::IsIndexIn(str, numStreams) ? streamList[str].strType : 0; }
+int CPfdDrawing::GetStreamType(int str) {
+    return pfd::IsIndexIn(str, numStreams) ? streamList[str].strType : 0;
+}
 
-int CPfdDrawing::GetStreamType(PfdAuxId auxStrId) { return GetStreamType(GetInternalStrIdFromAuxStrId(auxStrId)); }
+int CPfdDrawing::GetStreamType(PfdAuxId auxStrId) {
+    return GetStreamType(GetInternalStrIdFromAuxStrId(auxStrId));
+}
 
 int CPfdDrawing::GetStreamPorts(int str, int& srcPort, int& sinkPort) {
     srcPort = sinkPort = -1;
@@ -167,11 +179,15 @@ int CPfdDrawing::IsDanglingStream(int str) {
 int CPfdDrawing::IsDisconnectedStream(PfdAuxId auxStrId) {
     return IsDisconnectedStream(GetInternalStrIdFromAuxStrId(auxStrId));
 }
-int CPfdDrawing::IsShortStream(PfdAuxId auxStrId) { return IsShortStream(GetInternalStrIdFromAuxStrId(auxStrId)); }
+int CPfdDrawing::IsShortStream(PfdAuxId auxStrId) {
+    return IsShortStream(GetInternalStrIdFromAuxStrId(auxStrId));
+}
 int CPfdDrawing::IsDanglingStream(PfdAuxId auxStrId) {
     return IsDanglingStream(GetInternalStrIdFromAuxStrId(auxStrId));
 }
-int CPfdDrawing::IsLongStream(PfdAuxId auxStrId) { return IsLongStream(GetInternalStrIdFromAuxStrId(auxStrId)); }
+int CPfdDrawing::IsLongStream(PfdAuxId auxStrId) {
+    return IsLongStream(GetInternalStrIdFromAuxStrId(auxStrId));
+}
 
 int CPfdDrawing::GetStreamCoords(int str, int maxPoints, int& numPts, int* xs, int* ys) {
     numPts = 0;
@@ -281,7 +297,9 @@ int CPfdDrawing::ReallocMoreStreamsAsNeeded() {
     return pfd::GrowTableAsNeeded(streamList, numStreams, maxStreams) ? 1 : 0;
 }
 
-void CPfdDrawing::ReallocLessStreamsAsNeeded() { pfd::ShrinkTableAsNeeded(streamList, numStreams, maxStreams); }
+void CPfdDrawing::ReallocLessStreamsAsNeeded() {
+    pfd::ShrinkTableAsNeeded(streamList, numStreams, maxStreams);
+}
 
 void CPfdDrawing::DeleteStreamData(int str) {
     if (!pfd::IsIndexIn(str, numStreams)) return;
@@ -330,7 +348,9 @@ void CPfdDrawing::PointToNewStrPort(int str, int oldPort, int newPort) {
 
 // ---- Child streams of ports --------------------------------------------------
 
-int CPfdDrawing::GetChildStreamId(int port) { return pfd::IsIndexIn(port, numPorts) ? portList[port].childStrId : -1; }
+int CPfdDrawing::GetChildStreamId(int port) {
+    return pfd::IsIndexIn(port, numPorts) ? portList[port].childStrId : -1;
+}
 
 PfdAuxId CPfdDrawing::GetChildStreamId(PfdAuxId auxBlkId, PfdAuxId auxPortId) {
     return AuxStrID(GetChildStreamId(GetInternalPortIdFromAuxPortId(auxBlkId, auxPortId)));
@@ -378,7 +398,8 @@ int CPfdDrawing::NoChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId au
                           GetInternalPortIdFromAuxPortId(auxBlkB, auxPortB));
 }
 
-int CPfdDrawing::DifferentChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB, PfdAuxId auxPortB) {
+int CPfdDrawing::DifferentChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB,
+                                       PfdAuxId auxPortB) {
     return DifferentChildStreams(GetInternalPortIdFromAuxPortId(auxBlkA, auxPortA),
                                  GetInternalPortIdFromAuxPortId(auxBlkB, auxPortB));
 }
@@ -388,8 +409,8 @@ int CPfdDrawing::OneChildStream(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId au
     return AuxPairQuery(*this, &CPfdDrawing::OneChildStream, auxBlkA, auxPortA, auxBlkB, auxPortB, auxStrId);
 }
 
-int CPfdDrawing::IdenticalChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB, PfdAuxId auxPortB,
-                                       PfdAuxId& auxStrId) {
+int CPfdDrawing::IdenticalChildStreams(PfdAuxId auxBlkA, PfdAuxId auxPortA, PfdAuxId auxBlkB,
+                                       PfdAuxId auxPortB, PfdAuxId& auxStrId) {
     return AuxPairQuery(*this, &CPfdDrawing::IdenticalChildStreams, auxBlkA, auxPortA, auxBlkB, auxPortB,
                         auxStrId);
 }
@@ -421,7 +442,8 @@ int CPfdDrawing::DisconnectBlockFromStreams(int blk, int maxStreams, int& numStr
     return CollectBlockStreams(*this, blk, maxStreams, numStrs, strs, true);
 }
 
-int CPfdDrawing::DisconnectBlockFromStreams(PfdAuxId auxBlkId, int maxStreams, int& numStrs, PfdAuxId* auxStrIds) {
+int CPfdDrawing::DisconnectBlockFromStreams(PfdAuxId auxBlkId, int maxStreams, int& numStrs,
+                                            PfdAuxId* auxStrIds) {
     return AuxBlockQuery(*this, &CPfdDrawing::DisconnectBlockFromStreams, auxBlkId, maxStreams, numStrs,
                          auxStrIds);
 }

@@ -10,6 +10,10 @@
 #include "Invariants.h"
 #include "TestDrawing.h"
 
+// An aux id literal, 12_aux: a plain 12u would make calls that have an index
+// and an aux overload ambiguous where the aux id type is unsigned long.
+constexpr PfdAuxId operator""_aux(unsigned long long v) { return static_cast<PfdAuxId>(v); }
+
 // The block list of a block, in list order.
 inline std::vector<int> PortListOf(TestDrawing& d, int blk) {
     std::vector<int> ids;

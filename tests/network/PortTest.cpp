@@ -57,8 +57,9 @@ TEST_F(NetworkTest, SurfacePlacementSurvivesExtremeCoordinates) {
 TEST_F(NetworkTest, AddedPortKeepsTheGivenPointAndTheSurfacePoint) {
     ASSERT_EQ(d.AddNewPort(0, 9, 2, 9), 1);
     const CPfdPort& p = d.portList[0];
-    EXPECT_EQ((Ints{p.portId, static_cast<int>(p.auxPortId), p.portType, p.portSide, p.parentBlkId, p.childStrId}),
-              (Ints{0, 0, 9, CPfdPort::SideLoX, 0, -1}));
+    EXPECT_EQ(
+        (Ints{p.portId, static_cast<int>(p.auxPortId), p.portType, p.portSide, p.parentBlkId, p.childStrId}),
+        (Ints{0, 0, 9, CPfdPort::SideLoX, 0, -1}));
     EXPECT_EQ((Ints{p.origX, p.origY, p.surfX, p.surfY}), (Ints{2, 9, 0, 9}));
     EXPECT_EQ(BoundsOf(d, 0), (Ints{-2, 0, 7, 11}));
     EXPECT_EQ(PortListOf(d, 0), (Ints{0}));
@@ -77,7 +78,7 @@ TEST_F(NetworkTest, PortWithGivenSideIsStoredExactlyEvenInsideTheBlock) {
     ASSERT_EQ(d.AddNewPort(0, 3, CPfdPort::SideHiY, 4, 6), 1);
     const CPfdPort& p = d.portList[0];
     EXPECT_EQ((Ints{p.origX, p.origY, p.surfX, p.surfY, p.portSide}), (Ints{4, 6, 4, 6, CPfdPort::SideHiY}));
-    EXPECT_EQ(p.auxPortId, 0u);
+    EXPECT_EQ(p.auxPortId, 0_aux);
     EXPECT_EQ(BoundsOf(d, 0), (Ints{2, 6, 6, 8}));
 }
 
@@ -134,13 +135,17 @@ TEST_F(NetworkTest, ShiftingAPortMovesEveryPointAndBound) {
 TEST_F(NetworkTest, SideTestsNameTheFace) {
     int lox = Port(0, CPfdPort::SideLoX, 0, 5), hix = Port(0, CPfdPort::SideHiX, 10, 5);
     int loy = Port(0, CPfdPort::SideLoY, 5, 0), hiy = Port(0, CPfdPort::SideHiY, 5, 20, 4);
-    EXPECT_EQ((Ints{d.IsLoXPort(lox), d.IsHiXPort(lox), d.IsLoYPort(lox), d.IsHiYPort(lox)}), (Ints{1, 0, 0, 0}));
-    EXPECT_EQ((Ints{d.IsLoXPort(hix), d.IsHiXPort(hix), d.IsLoYPort(hix), d.IsHiYPort(hix)}), (Ints{0, 1, 0, 0}));
-    EXPECT_EQ((Ints{d.IsLoXPort(loy), d.IsHiXPort(loy), d.IsLoYPort(loy), d.IsHiYPort(loy)}), (Ints{0, 0, 1, 0}));
-    EXPECT_EQ((Ints{d.IsLoXPort(hiy), d.IsHiXPort(hiy), d.IsLoYPort(hiy), d.IsHiYPort(hiy)}), (Ints{0, 0, 0, 1}));
-    EXPECT_EQ(d.IsHiYPort(11u, 4u), 1);
-    EXPECT_EQ(d.IsLoXPort(11u, 4u), 0);
-    EXPECT_EQ(d.IsHiYPort(12u, 4u), 0);
+    EXPECT_EQ((Ints{d.IsLoXPort(lox), d.IsHiXPort(lox), d.IsLoYPort(lox), d.IsHiYPort(lox)}),
+              (Ints{1, 0, 0, 0}));
+    EXPECT_EQ((Ints{d.IsLoXPort(hix), d.IsHiXPort(hix), d.IsLoYPort(hix), d.IsHiYPort(hix)}),
+              (Ints{0, 1, 0, 0}));
+    EXPECT_EQ((Ints{d.IsLoXPort(loy), d.IsHiXPort(loy), d.IsLoYPort(loy), d.IsHiYPort(loy)}),
+              (Ints{0, 0, 1, 0}));
+    EXPECT_EQ((Ints{d.IsLoXPort(hiy), d.IsHiXPort(hiy), d.IsLoYPort(hiy), d.IsHiYPort(hiy)}),
+              (Ints{0, 0, 0, 1}));
+    EXPECT_EQ(d.IsHiYPort(11_aux, 4_aux), 1);
+    EXPECT_EQ(d.IsLoXPort(11_aux, 4_aux), 0);
+    EXPECT_EQ(d.IsHiYPort(12_aux, 4_aux), 0);
 }
 
 // ---- Aux ids ------------------------------------------------------------------
@@ -150,51 +155,51 @@ TEST_F(NetworkTest, AuxPortIdsAreLookedUpAmongTheBlocksPortsInListOrder) {
     int b = Port(0, CPfdPort::SideLoX, 0, 5, 0);
     int c = Port(1, CPfdPort::SideLoX, 100, 110, 0);
     int e = Port(1, CPfdPort::SideLoX, 100, 115, 5);
-    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(12u, 5u), a);
-    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(12u, 0u), c);  // b has aux 0 too, but on another block
-    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(11u, 0u), b);
-    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(11u, 5u), -1);
-    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(99u, 5u), -1);
+    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(12_aux, 5_aux), a);
+    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(12_aux, 0_aux), c);  // b has aux 0 too, but on another block
+    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(11_aux, 0_aux), b);
+    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(11_aux, 5_aux), -1);
+    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(99_aux, 5_aux), -1);
     // Deleting a reorders block 1's list to {e, c}: the first 5 is now e.
     d.DeletePort(a);
-    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(12u, 5u), d.BlkPortID(1, 0));
+    EXPECT_EQ(d.GetInternalPortIdFromAuxPortId(12_aux, 5_aux), d.BlkPortID(1, 0));
     EXPECT_EQ(d.portList[d.BlkPortID(1, 0)].origY, 115);
     (void)e;
 }
 
 TEST_F(NetworkTest, AuxFormsAnswerWithAuxIds) {
-    ASSERT_EQ(d.AddNewPort(12u, 77u, 4, 90, 110), 1);
+    ASSERT_EQ(d.AddNewPort(12_aux, 77_aux, 4, 90, 110), 1);
     int port = d.numPorts - 1;
-    EXPECT_EQ(d.portList[port].auxPortId, 77u);
+    EXPECT_EQ(d.portList[port].auxPortId, 77_aux);
     EXPECT_EQ(d.portList[port].parentBlkId, 1);
     EXPECT_EQ(d.portList[port].surfX, 100);
 
     PfdAuxId blkAux = 1, portAux = 1;
     EXPECT_EQ(d.AuxPortID(port, blkAux, portAux), 1);
-    EXPECT_EQ(blkAux, 12u);
-    EXPECT_EQ(portAux, 77u);
+    EXPECT_EQ(blkAux, 12_aux);
+    EXPECT_EQ(portAux, 77_aux);
     blkAux = portAux = 1;
     EXPECT_EQ(d.AuxPortID(port + 1, blkAux, portAux), 0);
-    EXPECT_EQ(blkAux, 0u);
-    EXPECT_EQ(portAux, 0u);
+    EXPECT_EQ(blkAux, 0_aux);
+    EXPECT_EQ(portAux, 0_aux);
     blkAux = portAux = 1;
     EXPECT_EQ(d.AuxPortID(-1, blkAux, portAux), 0);
-    EXPECT_EQ(blkAux + portAux, 0u);
+    EXPECT_EQ(blkAux + portAux, 0_aux);
 
-    EXPECT_EQ(d.BlkPortID(12u, 0), 77u);
-    EXPECT_EQ(d.BlkPortID(12u, 1), 0u);
-    EXPECT_EQ(d.BlkPortID(99u, 0), 0u);
+    EXPECT_EQ(d.BlkPortID(12_aux, 0), 77_aux);
+    EXPECT_EQ(d.BlkPortID(12_aux, 1), 0_aux);
+    EXPECT_EQ(d.BlkPortID(99_aux, 0), 0_aux);
 
     int x = 0, y = 0, type = 0, side = 0;
-    EXPECT_EQ(d.GetOrigPortInfo(12u, 77u, x, y, type, side), 1);
+    EXPECT_EQ(d.GetOrigPortInfo(12_aux, 77_aux, x, y, type, side), 1);
     EXPECT_EQ((Ints{x, y, type, side}), (Ints{90, 110, 4, CPfdPort::SideLoX}));
-    EXPECT_EQ(d.GetSurfPortInfo(12u, 77u, x, y, type, side), 1);
+    EXPECT_EQ(d.GetSurfPortInfo(12_aux, 77_aux, x, y, type, side), 1);
     EXPECT_EQ((Ints{x, y}), (Ints{100, 110}));
     x = y = type = side = -5;
-    EXPECT_EQ(d.GetSurfPortInfo(12u, 78u, x, y, type, side), 0);
+    EXPECT_EQ(d.GetSurfPortInfo(12_aux, 78_aux, x, y, type, side), 0);
     EXPECT_EQ((Ints{x, y, type, side}), (Ints{-5, -5, -5, -5}));
 
-    EXPECT_EQ(d.AddNewPort(99u, 1u, 4, 0, 0), 0);  // unknown block: nothing added
+    EXPECT_EQ(d.AddNewPort(99_aux, 1_aux, 4, 0, 0), 0);  // unknown block: nothing added
     EXPECT_EQ(d.numPorts, 1);
 }
 
@@ -217,14 +222,14 @@ TEST_F(NetworkTest, TagGoesBesideTheFaceWithFewerPortsPreferringLowY) {
     d.GenerateBlkTagPos(blk, 10, 6, x, y);
     EXPECT_EQ((Ints{x, y}), (Ints{38, 50}));  // two low, one high
 
-    d.GenerateBlkTagPos(12u, 10, 6, x, y);  // aux id of block 1: x 100..140
+    d.GenerateBlkTagPos(12_aux, 10, 6, x, y);  // aux id of block 1: x 100..140
     EXPECT_EQ((Ints{x, y}), (Ints{108, 90}));
 
     x = y = 7;
     EXPECT_EQ(d.GenerateBlkTagPos(17, 10, 6, x, y), 0);
     EXPECT_EQ((Ints{x, y}), (Ints{0, 0}));
     x = y = 7;
-    EXPECT_EQ(d.GenerateBlkTagPos(99u, 10, 6, x, y), 0);
+    EXPECT_EQ(d.GenerateBlkTagPos(99_aux, 10, 6, x, y), 0);
     EXPECT_EQ((Ints{x, y}), (Ints{0, 0}));
 }
 
@@ -251,7 +256,7 @@ TEST_F(NetworkTest, DeletingPortZeroOfThreeMovesTheLastIntoItsSlot) {
     ASSERT_EQ(s, 0);
     d.DeletePort(p0);
     EXPECT_EQ(d.numPorts, 2);
-    EXPECT_EQ(d.portList[0].auxPortId, 102u);
+    EXPECT_EQ(d.portList[0].auxPortId, 102_aux);
     EXPECT_EQ(d.portList[0].portId, 0);
     EXPECT_EQ(PortListOf(d, 0), (Ints{0}));
     EXPECT_EQ(EndsOf(d, s), (Ints{1, 0}));

@@ -13,7 +13,8 @@ template <class Record>
                                       int Record::*ownId) {
     if (num < 0 || max != (num + 15) / 16 * 16)
         return Fail() << what << " capacity " << max << " for " << num << " records";
-    if ((max == 0) != (list == nullptr)) return Fail() << what << " table pointer does not match capacity " << max;
+    if ((max == 0) != (list == nullptr))
+        return Fail() << what << " table pointer does not match capacity " << max;
     for (int i = 0; i < num; ++i)
         if (list[i].*ownId != i) return Fail() << what << " " << i << " has own index " << list[i].*ownId;
     return ::testing::AssertionSuccess();
@@ -39,7 +40,8 @@ int TimesListed(const CPfdBlock& b, int port) {
 
     for (int p = 0; p < d.numPorts; ++p) {
         const CPfdPort& port = d.portList[p];
-        if (!IsIn(port.parentBlkId, d.numBlocks)) return Fail() << "port " << p << " has block " << port.parentBlkId;
+        if (!IsIn(port.parentBlkId, d.numBlocks))
+            return Fail() << "port " << p << " has block " << port.parentBlkId;
         int listed = TimesListed(d.blockList[port.parentBlkId], p);
         if (listed != 1) return Fail() << "port " << p << " listed " << listed << " times by its block";
         int s = port.childStrId;

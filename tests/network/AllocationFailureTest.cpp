@@ -1,0 +1,161 @@
+// Running out of memory part-way through an operation leaves the drawing as
+// it was and reports failure.  The library takes every array through the
+// nothrow form of new[]; this test executable supplies that form and makes the
+// chosen allocation fail.
+#include <new>
+#include <vector>
+
+#include "NetworkFixture.h"
+
+namespace {
+
+int allocationsBeforeFailure = -1;  // -1: never fail
+int failedAllocations = 0;
+
+}  // namespace
+
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    if (allocationsBeforeFailure == 0) {
+        ++failedAllocations;
+        return nullptr;
+    }
+    if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
+    try {
+        return ::operator new[](n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+namespace {
+
+using Ints = std::vector<int>;
+
+// Everything the port and stream operations change, flattened.
+Ints Snapshot(TestDrawing& d) {
+    Ints v{d.numPorts, d.maxPorts, d.numStreams, d.maxStreams};
+    for (int p = 0; p < d.numPorts; ++p) {
+        const CPfdPort& r = d.portList[p];
+        Ints f{r.portId,      static_cast<int>(r.auxPortId),
+               r.portType,    r.portSide,
+               r.parentBlkId, r.childStrId,
+               r.origX,       r.origY,
+               r.surfX,       r.surfY,
+               r.loX,         r.loY,
+               r.hiX,         r.hiY};
+        v.insert(v.end(), f.begin(), f.end());
+    }
+    for (int b = 0; b < d.numBlocks; ++b) {
+        Ints list = PortListOf(d, b);
+        v.push_back(-1000);
+        v.insert(v.end(), list.begin(), list.end());
+    }
+    for (int s = 0; s < d.numStreams; ++s) {
+        Ints ends = EndsOf(d, s);
+        v.insert(v.end(), ends.begin(), ends.end());
+        v.push_back(d.streamList[s].strType);
+        for (const Ints& pt : PathOf(d, s)) v.insert(v.end(), pt.begin(), pt.end());
+    }
+    return v;
+}
+
+// Where the library carries its own copy of the allocator (a DLL linked with
+// a static runtime), the replacement above never sees its allocations.
+bool LibraryAllocatesThroughThisProgram() {
+    TestDrawing d(100, 100, 2);
+    d.AddNewBlock(0, 50, 50, 10, 10, 2);
+    allocationsBeforeFailure = 0;
+    int added = d.AddNewPort(0, 0, 50, 50);
+    allocationsBeforeFailure = -1;
+    return added == 0;
+}
+
+class AllocationFailure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!LibraryAllocatesThroughThisProgram()) GTEST_SKIP() << "allocations cannot be made to fail here";
+    }
+};
+
+// Runs op with the k-th allocation failing, for k = 0, 1, ... until op runs
+// through without a failure.  Each failed run must report failure (a result
+// of 0) and leave the drawing as it was.
+template <class MakeDrawing, class Op>
+void EveryAllocationMayFail(MakeDrawing make, Op op) {
+    for (int k = 0;; ++k) {
+        SCOPED_TRACE(::testing::Message() << "allocation " << k << " fails");
+        TestDrawing d(1000, 1000, 2);
+        make(d);
+        Ints before = Snapshot(d);
+        allocationsBeforeFailure = k;
+        failedAllocations = 0;
+        int result = op(d);
+        bool failed = failedAllocations > 0;
+        allocationsBeforeFailure = -1;
+        ASSERT_TRUE(DrawingInvariantsHold(d));
+        if (!failed) {
+            EXPECT_EQ(result, 1);
+            EXPECT_GT(k, 0) << "the operation allocated nothing";
+            return;
+        }
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(Snapshot(d), before);
+        ASSERT_LT(k, 10);
+    }
+}
+
+// Block 0 with 16 ports (a full port table), streams on the first 16 ports of
+// a full stream table.
+void FullTables(TestDrawing& d) {
+    d.AddNewBlock(0, 50, 50, 20, 20, 2);
+    d.AddNewBlock(0, 150, 50, 20, 20, 2);
+    for (int i = 0; i < 16; ++i) d.AddNewPort(i % 2, 1, CPfdPort::SideLoX, 40, 40 + i);
+    int xs[] = {1, 2, 3};
+    int ys[] = {4, 5, 6};
+    for (int i = 0; i < 16; ++i) {
+        int added = 0;
+        d.AddNewStream(2, i < 8 ? i : -1, -1, 3, xs, ys, added);
+    }
+}
+
+TEST_F(AllocationFailure, AddingAPortChangesNothingWhenMemoryRunsOut) {
+    EveryAllocationMayFail(FullTables, [](TestDrawing& d) { return d.AddNewPort(0, 5, 60, 50); });
+    EveryAllocationMayFail(FullTables,
+                           [](TestDrawing& d) { return d.AddNewPort(1, 5, CPfdPort::SideHiX, 0, 0); });
+}
+
+TEST_F(AllocationFailure, AddingAStreamChangesNothingWhenMemoryRunsOut) {
+    int xs[] = {7, 8};
+    int ys[] = {9, 9};
+    EveryAllocationMayFail(FullTables, [&](TestDrawing& d) {
+        int added = 0;
+        d.AddNewStream(3, 8, 9, 2, xs, ys, added);
+        return added;
+    });
+}
+
+TEST_F(AllocationFailure, ReplacingAPathKeepsTheOldOneWhenMemoryRunsOut) {
+    int xs[] = {7, 8, 9, 10};
+    int ys[] = {9, 9, 9, 9};
+    EveryAllocationMayFail(FullTables, [&](TestDrawing& d) { return d.UpdateStreamPath(3, 4, xs, ys); });
+}
+
+TEST_F(AllocationFailure, DeletingStillDeletesWhenShrinkingFails) {
+    // From allocation k on every allocation fails.  Shrinking a block's port
+    // list or a table may fail; the deletion goes on with the larger array.
+    for (int k = 0; k < 4; ++k) {
+        TestDrawing d(1000, 1000, 2);
+        FullTables(d);
+        allocationsBeforeFailure = k;
+        failedAllocations = 0;
+        d.DeletePort(0);
+        d.DeleteStream(0);
+        d.DeleteBlock(1);
+        allocationsBeforeFailure = -1;
+        EXPECT_GT(failedAllocations, 0);
+        EXPECT_EQ(d.numPorts, 7);
+        EXPECT_TRUE(DrawingInvariantsHold(d));
+    }
+}
+
+}  // namespace
