@@ -41,6 +41,13 @@ inline BlockTable BindBlockList(const CPfdGroup& g) {
     return t;
 }
 
+// Takes blk out of the group's four profiles and counts one entry less; false,
+// nothing changed, unless every profile holds it.  Unlike RemoveFromProfiles
+// the arrays keep their capacity, so putting the block back with
+// AddToProfiles allocates nothing and cannot fail: the moves take a block out
+// for the time of a search or a shift.
+bool TakeOutOfProfiles(CPfdGroup& g, int blk);
+
 }  // namespace pfd
 
 #endif

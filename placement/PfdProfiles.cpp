@@ -92,16 +92,23 @@ void CPfdGroup::AddToProfiles(int blk) {
     AddNewHighYProfileElem(blk);
 }
 
-void CPfdGroup::RemoveFromProfiles(int blk) {
+bool pfd::TakeOutOfProfiles(CPfdGroup& g, int blk) {
     // The count drops only for a block that every profile holds, so a stray
     // index cannot cut a real block off the end.
-    for (int* profile : {lowXProfile, highXProfile, lowYProfile, highYProfile})
-        if (LastPosition(profile, numBlocks, blk) < 0) return;
-    RemoveLowXProfileElem(blk);
-    RemoveHighXProfileElem(blk);
-    RemoveLowYProfileElem(blk);
-    RemoveHighYProfileElem(blk);
-    ProfilesReallocLess();
+    for (int* profile : {g.lowXProfile, g.highXProfile, g.lowYProfile, g.highYProfile})
+        if (LastPosition(profile, g.numBlocks, blk) < 0) return false;
+    g.RemoveLowXProfileElem(blk);
+    g.RemoveHighXProfileElem(blk);
+    g.RemoveLowYProfileElem(blk);
+    g.RemoveHighYProfileElem(blk);
+    --g.numBlocks;
+    return true;
+}
+
+void CPfdGroup::RemoveFromProfiles(int blk) {
+    if (!pfd::TakeOutOfProfiles(*this, blk)) return;
+    // ProfilesReallocLess's shrink, for the entry already counted out.
+    if (numBlocks == maxBlocks - pfd::kTableStep) ResizeProfiles(*this, numBlocks);
 }
 
 void CPfdGroup::RenumberBlockInProfiles(int oldBlk, int newBlk) {
