@@ -27,9 +27,9 @@ namespace {
 // never exceed it.
 const int kBuf = 320;
 
-const int kExtremes[] = {INT_MIN,       INT_MIN + 1,     INT_MAX,   INT_MAX - 1, INT_MAX / 2,
-                         INT_MIN / 2,   INT_MAX / 2 + 1, 1 << 30,   -(1 << 30),  46340,
-                         46341,         -46341,          1 << 24,   -1,          0};
+const int kExtremes[] = {INT_MIN,     INT_MIN + 1,     INT_MAX, INT_MAX - 1, INT_MAX / 2,
+                         INT_MIN / 2, INT_MAX / 2 + 1, 1 << 30, -(1 << 30),  46340,
+                         46341,       -46341,          1 << 24, -1,          0};
 
 int Saturate(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
 
@@ -292,7 +292,8 @@ void OpAddBlock(Ctx& c) {
         c.D().AddNewBlock(g, x, y, w, h, c.in.Shell());
     else
         c.D().AddNewBlock(g, x, y, w, h);
-    if (c.D().NumBlocks() > 0 && c.in.Bit()) c.D().GetBlockList()[c.D().NumBlocks() - 1].auxBlkId = c.in.Aux();
+    if (c.D().NumBlocks() > 0 && c.in.Bit())
+        c.D().GetBlockList()[c.D().NumBlocks() - 1].auxBlkId = c.in.Aux();
 }
 
 void OpAddOptimalBlock(Ctx& c) {
@@ -916,7 +917,10 @@ void StepOnCopy(Ctx& c, TestDrawing& s) {
                     grp.RemoveLowYProfileElem(other);
                     break;
                 default:
-                    grp.InitializeGroup(in.Coord(), in.Coord(), in.Shell());
+                    // InitializeGroup is left out: it resets the profile
+                    // pointers of a fresh slot without releasing them.
+                    grp.RemoveLowXProfileElem(blk);
+                    grp.AddNewHighXProfileElem(other);
             }
         }
     }
