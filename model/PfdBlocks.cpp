@@ -9,14 +9,7 @@
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
-using pfd::ClampToInt;
-
 namespace {
-
-bool ValidIndex(int i, int num) { return i >= 0 && i < num; }
-
-// A coordinate shifted by a displacement, saturating instead of overflowing.
-int Shifted(int v, int d) { return ClampToInt(static_cast<long long>(v) + d); }
 
 // The inner or outer box in the order the box queries hand it back: low x,
 // high y, high x, low y.
@@ -37,10 +30,10 @@ int CPfdDrawing::GetInternalBlkIdFromAuxBlkId(PfdAuxId auxBlkId) {
     return -1;
 }
 
-PfdAuxId CPfdDrawing::AuxBlkID(int blk) { return ValidIndex(blk, numBlocks) ? blockList[blk].auxBlkId : 0; }
+PfdAuxId CPfdDrawing::AuxBlkID(int blk) { return pfd::IsIndexIn(blk, numBlocks) ? blockList[blk].auxBlkId : 0; }
 
 void CPfdDrawing::GetBlockInfo(int blk, int& x, int& y, int& width, int& height) {
-    if (!ValidIndex(blk, numBlocks)) return;
+    if (!pfd::IsIndexIn(blk, numBlocks)) return;
     const CPfdBlock& b = blockList[blk];
     x = b.centerX;
     y = b.centerY;
@@ -53,7 +46,7 @@ void CPfdDrawing::GetBlockInfo(PfdAuxId auxBlkId, int& x, int& y, int& width, in
 }
 
 void CPfdDrawing::GetBlockInsideInfo(int blk, int& lx, int& hy, int& hx, int& ly) {
-    if (ValidIndex(blk, numBlocks)) WriteBox(blockList[blk], true, lx, hy, hx, ly);
+    if (pfd::IsIndexIn(blk, numBlocks)) WriteBox(blockList[blk], true, lx, hy, hx, ly);
 }
 
 void CPfdDrawing::GetBlockInsideInfo(PfdAuxId auxBlkId, int& lx, int& hy, int& hx, int& ly) {
@@ -61,7 +54,7 @@ void CPfdDrawing::GetBlockInsideInfo(PfdAuxId auxBlkId, int& lx, int& hy, int& h
 }
 
 void CPfdDrawing::GetBlockOutsideInfo(int blk, int& lx, int& hy, int& hx, int& ly) {
-    if (ValidIndex(blk, numBlocks)) WriteBox(blockList[blk], false, lx, hy, hx, ly);
+    if (pfd::IsIndexIn(blk, numBlocks)) WriteBox(blockList[blk], false, lx, hy, hx, ly);
 }
 
 void CPfdDrawing::GetBlockOutsideInfo(PfdAuxId auxBlkId, int& lx, int& hy, int& hx, int& ly) {
@@ -69,7 +62,7 @@ void CPfdDrawing::GetBlockOutsideInfo(PfdAuxId auxBlkId, int& lx, int& hy, int& 
 }
 
 int CPfdDrawing::NumBlkPorts(int blk) {
-    return ValidIndex(blk, numBlocks) ? blockList[blk].NumBlkPorts() : 0;
+    return pfd::IsIndexIn(blk, numBlocks) ? blockList[blk].NumBlkPorts() : 0;
 }
 
 int CPfdDrawing::NumBlkPorts(PfdAuxId auxBlkId) {
@@ -77,11 +70,11 @@ int CPfdDrawing::NumBlkPorts(PfdAuxId auxBlkId) {
 }
 
 int CPfdDrawing::BlkPortID(int blk, int j) {
-    return ValidIndex(blk, numBlocks) ? blockList[blk].BlkPortID(j) : -1;
+    return pfd::IsIndexIn(blk, numBlocks) ? blockList[blk].BlkPortID(j) : -1;
 }
 
 int CPfdDrawing::NewDimensInfringeUponBlock(int blk, int x, int y, int width, int height, int shell) {
-    if (!ValidIndex(blk, numBlocks)) return 0;
+    if (!pfd::IsIndexIn(blk, numBlocks)) return 0;
     const CPfdBlock& b = blockList[blk];
     // Only the facing edges are compared, strictly: touching boxes are clear.
     // 64-bit sums keep extreme sizes from overflowing.
@@ -95,7 +88,7 @@ int CPfdDrawing::NewDimensInfringeUponBlock(int blk, int x, int y, int width, in
 // ---- Adding, moving, changing -------------------------------------------------
 
 void CPfdDrawing::AddNewBlock(int group, int x, int y, int width, int height, int shell) {
-    if (!ValidIndex(group, numGroups)) return;
+    if (!pfd::IsIndexIn(group, numGroups)) return;
     if (!ReallocMoreBlocksAsNeeded()) return;
     int n = numBlocks;
     CPfdBlock& b = blockList[n];
@@ -125,25 +118,25 @@ void CPfdDrawing::AddNewBlock(int group, int x, int y, int width, int height) {
 }
 
 void CPfdDrawing::MoveBlock(int blk, int dx, int dy) {
-    if (!ValidIndex(blk, numBlocks)) return;
+    if (!pfd::IsIndexIn(blk, numBlocks)) return;
     CPfdBlock& b = blockList[blk];
-    for (int* v : {&b.centerX, &b.inLoX, &b.inHiX, &b.outLoX, &b.outHiX}) *v = Shifted(*v, dx);
-    for (int* v : {&b.centerY, &b.inLoY, &b.inHiY, &b.outLoY, &b.outHiY}) *v = Shifted(*v, dy);
+    for (int* v : {&b.centerX, &b.inLoX, &b.inHiX, &b.outLoX, &b.outHiX}) *v = pfd::Shifted(*v, dx);
+    for (int* v : {&b.centerY, &b.inLoY, &b.inHiY, &b.outLoY, &b.outHiY}) *v = pfd::Shifted(*v, dy);
     for (int j = 0; j < b.numBlkPorts; ++j) MovePort(b.blkPortIds[j], dx, dy);
 }
 
 void CPfdDrawing::ReplaceBlock(int blk, int x, int y, int width, int height, int shell) {
-    if (!ValidIndex(blk, numBlocks)) return;
+    if (!pfd::IsIndexIn(blk, numBlocks)) return;
     CPfdBlock& b = blockList[blk];
     b.blkId = blk;
     b.InitializeBlockBounds(x, y, width, height, shell);
-    if (ValidIndex(b.parentGroupId, numGroups)) groupList[b.parentGroupId].SetMaximumWidths(width, height);
+    if (pfd::IsIndexIn(b.parentGroupId, numGroups)) groupList[b.parentGroupId].SetMaximumWidths(width, height);
 }
 
 // ---- Deletion -------------------------------------------------------------------
 
 void CPfdDrawing::DeleteBlock(int blk) {
-    if (!ValidIndex(blk, numBlocks)) return;
+    if (!pfd::IsIndexIn(blk, numBlocks)) return;
     // Each deletion takes the port out of the list, so the next one is always
     // at the first position.
     for (int k = blockList[blk].numBlkPorts; k > 0; --k) DeletePort(BlkPortID(blk, 0));
@@ -162,40 +155,40 @@ int CPfdDrawing::ReallocMoreBlocksAsNeeded() {
 void CPfdDrawing::ReallocLessBlocksAsNeeded() { pfd::ShrinkTableAsNeeded(blockList, numBlocks, maxBlocks); }
 
 void CPfdDrawing::WipeOutBlockExistence(int blk) {
-    if (!ValidIndex(blk, numBlocks)) return;
+    if (!pfd::IsIndexIn(blk, numBlocks)) return;
     RemoveBlockFromParent(blk);
     PurgeBlock(blk);
 }
 
 void CPfdDrawing::RemoveBlockFromParent(int blk) {
-    if (!ValidIndex(blk, numBlocks)) return;
+    if (!pfd::IsIndexIn(blk, numBlocks)) return;
     int group = blockList[blk].parentGroupId;
-    if (ValidIndex(group, numGroups)) groupList[group].RemoveFromProfiles(blk);
+    if (pfd::IsIndexIn(group, numGroups)) groupList[group].RemoveFromProfiles(blk);
 }
 
 void CPfdDrawing::PurgeBlock(int blk) {
-    if (!ValidIndex(blk, numBlocks)) return;
+    if (!pfd::IsIndexIn(blk, numBlocks)) return;
     blockList[blk].InitializeBlock();  // empty-slot values; releases the port list
 }
 
 void CPfdDrawing::MoveBlockToEmptySlot(int to, int from) {
-    if (!ValidIndex(to, numBlocks) || !ValidIndex(from, numBlocks) || to == from) return;
+    if (!pfd::IsIndexIn(to, numBlocks) || !pfd::IsIndexIn(from, numBlocks) || to == from) return;
     if (blockList[to].blkId != -1) return;
     int group = blockList[from].parentGroupId;
-    if (ValidIndex(group, numGroups)) groupList[group].RenumberBlockInProfiles(from, to);
+    if (pfd::IsIndexIn(group, numGroups)) groupList[group].RenumberBlockInProfiles(from, to);
     // Moving hands the port list over: slot `to` owns it from now on, and no
     // allocation can fail half-way.
     blockList[to] = std::move(blockList[from]);
     blockList[to].blkId = to;
     for (int j = 0; j < blockList[to].numBlkPorts; ++j) {
         int port = blockList[to].blkPortIds[j];
-        if (ValidIndex(port, numPorts)) portList[port].parentBlkId = to;
+        if (pfd::IsIndexIn(port, numPorts)) portList[port].parentBlkId = to;
     }
     PurgeBlock(from);
 }
 
 void CPfdDrawing::ChangeBlkChildPortId(int blk, int oldPort, int newPort) {
-    if (!ValidIndex(blk, numBlocks)) return;
+    if (!pfd::IsIndexIn(blk, numBlocks)) return;
     CPfdBlock& b = blockList[blk];
     if (b.blkPortIds == nullptr) return;
     for (int j = 0; j < b.numBlkPorts; ++j) {
@@ -209,7 +202,7 @@ void CPfdDrawing::ChangeBlkChildPortId(int blk, int oldPort, int newPort) {
 // ---- Group deletion -------------------------------------------------------------
 
 void CPfdDrawing::DeleteGroup(int group) {
-    if (group == masterGroupId || !ValidIndex(group, numGroups)) return;
+    if (group == masterGroupId || !pfd::IsIndexIn(group, numGroups)) return;
     // Deleting blocks never moves the group table.
     CPfdGroup& g = groupList[group];
     while (g.numBlocks > 0 && g.lowXProfile != nullptr) {
@@ -226,7 +219,7 @@ void CPfdDrawing::DeleteGroup(int group) {
 }
 
 void CPfdDrawing::PurgeGroup(int group) {
-    if (!ValidIndex(group, numGroups)) return;
+    if (!pfd::IsIndexIn(group, numGroups)) return;
     CPfdGroup& g = groupList[group];
     CPfdDrawing* owner = g.drawing;
     g = CPfdGroup();  // releases the profiles
@@ -235,7 +228,7 @@ void CPfdDrawing::PurgeGroup(int group) {
 }
 
 void CPfdDrawing::MoveGroupToEmptySlot(int to, int from) {
-    if (!ValidIndex(to, numGroups) || !ValidIndex(from, numGroups) || to == from) return;
+    if (!pfd::IsIndexIn(to, numGroups) || !pfd::IsIndexIn(from, numGroups) || to == from) return;
     if (groupList[to].groupId != -1) return;
     groupList[to] = std::move(groupList[from]);
     CPfdGroup& g = groupList[to];
@@ -243,7 +236,7 @@ void CPfdDrawing::MoveGroupToEmptySlot(int to, int from) {
     g.drawing = this;
     for (int p = 0; g.lowXProfile != nullptr && p < g.numBlocks; ++p) {
         int blk = g.lowXProfile[p];
-        if (ValidIndex(blk, numBlocks)) blockList[blk].parentGroupId = to;
+        if (pfd::IsIndexIn(blk, numBlocks)) blockList[blk].parentGroupId = to;
     }
     if (masterGroupId == from) masterGroupId = to;
     PurgeGroup(from);

@@ -24,6 +24,12 @@ inline void NormaliseCorners(int x1, int y1, int x2, int y2, int& loX, int& hiX,
     hiY = Max(y1, y2);
 }
 
+// The test of every index argument: 0 <= i < n.
+inline bool IsIndexIn(int i, int n) { return 0 <= i && i < n; }
+
+// v + d, saturating at the ends of int's range instead of overflowing.
+inline int Shifted(int v, int d) { return ClampToInt(static_cast<long long>(v) + d); }
+
 // The strict range test of groups and drawings: the boundary is outside.
 inline int InOpenRange(int v, int lo, int hi) { return lo < v && v < hi ? 1 : 0; }
 
