@@ -623,6 +623,77 @@ void OpSegmentSortedEdits(Ctx& c) {
     }
 }
 
+// ---- Geometry queries and the quick route --------------------------------------
+
+void OpPortGeometry(Ctx& c) {
+    TestDrawing& d = c.D();
+    int blk = c.Blk(), x = c.in.Coord(), y = c.in.Coord(), port = 0, second = 0;
+    PfdAuxId ab = c.in.Aux(), ap = c.in.Aux(), bb = c.in.Aux(), bp = c.in.Aux(), out = 0;
+    double maxDist = c.in.Shell() * 10.0, dist = 0;
+    d.GetIdNearestPort(blk, x, y, maxDist, port);
+    d.GetIdNearestPort(ab, x, y, maxDist, out);
+    d.GetIdsTwoNearestPorts(blk, x, y, port, second);
+    int a = c.Port(), b = c.Port();
+    d.GetDistBetweenTwoPorts(a, b, dist);
+    d.GetDistBetweenTwoPorts(ab, ap, bb, bp, dist);
+    d.GetNearestLocalPorts(a, b, blk, port, second);
+    int lx = 0, ly = 0, hx = 0, hy = 0;
+    d.GetDrawingExtents(lx, ly, hx, hy);
+}
+
+void OpStreamGeometry(Ctx& c) {
+    TestDrawing& d = c.D();
+    int str = c.Str(), blk = c.Blk(), x = c.in.Coord(), y = c.in.Coord(), nx = 0, ny = 0, len = 0;
+    int maxLen = c.in.Bit() ? -1 : c.in.Size();
+    PfdAuxId aux = c.in.Aux();
+    d.IsStreamInBlockBounds(str, blk);
+    d.IsStreamAttachedToBlock(str, blk);
+    d.GetNearestPointOnStream(str, x, y, nx, ny);
+    d.GetTotalStreamLength(str, len);
+    d.GetStreamLengthUntilPoint(str, x, y, len);
+    d.IsPointNearStreamSource(str, x, y, maxLen);
+    d.IsPointNearStreamSink(aux, x, y, maxLen);
+    d.IsPointNearStreamSource(aux, x, y, maxLen);
+    d.IsPointNearStreamSink(str, x, y, maxLen);
+    int x1 = c.in.Coord(), y1 = c.in.Coord(), x2 = c.in.Coord(), y2 = c.in.Coord();
+    d.GetNearestPointOnVertSeg(y, x1, y1, y2, nx, ny);
+    d.GetNearestPointOnHorizSeg(x, y1, x1, x2, nx, ny);
+    d.GetNearestPointOnSegment(x, y, x1, y1, x2, y2, nx, ny);
+}
+
+void OpAreaStreams(Ctx& c) {
+    TestDrawing& d = c.D();
+    int x = c.in.Coord(), y = c.in.Coord(), w = c.in.Size(), h = c.in.Size(), n = 0;
+    int maxStreams = c.in.Count(), blk = c.Blk(), exclude = c.in.Byte() % 3;
+    switch (c.in.Byte() % 4) {
+        case 0:
+            d.GetLocalStreams(x, y, w, h, maxStreams, n, c.Ints());
+            break;
+        case 1:
+            d.GetLocalStreams(x, y, w, h, maxStreams, n, c.Auxes());
+            break;
+        case 2:
+            d.GetAllStreamsInBlockBounds(blk, maxStreams, n, c.Ints(), exclude);
+            break;
+        default:
+            d.GetAllStreamsInBlockBounds(c.in.Aux(), maxStreams, n, c.Auxes(), exclude);
+    }
+}
+
+void OpQuickRoute(Ctx& c) {
+    TestDrawing& d = c.D();
+    int n = -7;
+    int* xs = c.Ints();
+    int* ys = c.in.Bit() ? c.ints + 16 : nullptr;
+    if (c.in.Bit()) {
+        int a = c.Port();
+        d.GetQuickRoute(a, c.Port(), n, xs, ys);
+    } else {
+        PfdAuxId ab = c.in.Aux(), ap = c.in.Aux(), bb = c.in.Aux();
+        d.GetQuickRoute(ab, ap, bb, c.in.Aux(), n, xs, ys);
+    }
+}
+
 // ---- Group members ------------------------------------------------------------
 
 void GroupQueries(Ctx& c, CPfdGroup& g) {
@@ -970,6 +1041,10 @@ const NamedOp kOps[] = {
     {"SearchDivisor", OpSearchDivisor},
     {"OrbUtil", OpOrbUtil},
     {"StepOnCopy", OpStepOnCopy},
+    {"PortGeometry", OpPortGeometry},
+    {"StreamGeometry", OpStreamGeometry},
+    {"AreaStreams", OpAreaStreams},
+    {"QuickRoute", OpQuickRoute},
 };
 
 const size_t kNumOps = sizeof kOps / sizeof kOps[0];
