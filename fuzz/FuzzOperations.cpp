@@ -1049,6 +1049,12 @@ const NamedOp kOps[] = {
 
 const size_t kNumOps = sizeof kOps / sizeof kOps[0];
 
+// An operation byte names kOps[byte % kOpCodes]; codes past the table do
+// nothing.  New operations take free codes at the end, so the committed seeds
+// and regression inputs keep their meaning.
+const size_t kOpCodes = 64;
+static_assert(kNumOps <= kOpCodes, "more operations than operation codes");
+
 }  // namespace
 
 std::string RunOperations(const uint8_t* data, size_t size, bool trace) {
@@ -1057,7 +1063,9 @@ std::string RunOperations(const uint8_t* data, size_t size, bool trace) {
     c.drawings[1] = std::make_unique<TestDrawing>(1000, 1000, 5);
     CPfdGroup::searchStepDivisor = 2;
     for (int step = 0; !c.in.Done(); ++step) {
-        const NamedOp& op = kOps[c.in.Byte() % kNumOps];
+        size_t code = c.in.Byte() % kOpCodes;
+        if (code >= kNumOps) continue;
+        const NamedOp& op = kOps[code];
         if (trace) std::fprintf(stderr, "%d: %s on drawing %d\n", step, op.name, c.cur);
         op.run(c);
         for (int k = 0; k < 2; ++k) {
