@@ -796,7 +796,9 @@ void OpSearchDivisor(Ctx& c) { CPfdGroup::searchStepDivisor = c.in.Shell(); }
 void OpOrbUtil(Ctx& c) {
     int n = c.in.Count(), v = c.in.Coord(), step = c.in.Size(), out = 0;
     int* values = c.Ints();
-    for (int i = 0; i < kBuf; ++i) c.ints[i] = c.in.Byte() % 8;
+    // Small values with runs and repeats, drawn from one byte.
+    unsigned seed = c.in.Byte();
+    for (int i = 0; i < kBuf; ++i) c.ints[i] = static_cast<int>((seed * (i / 3 + 1) >> 2) % 8);
     COrbUtil::GetMultipleAtOrAbove(v, step);
     COrbUtil::GetMultipleAtOrBelow(v, step);
     switch (c.in.Byte() % 5) {
