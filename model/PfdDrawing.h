@@ -446,6 +446,54 @@ public:
                        PfdAuxId secondAuxPortId, int& numPts, int* x, int* y);
 
     // ---- Route cost measures and routed line (routing/) --------------------
+    // How one orthogonal candidate segment relates to the indexed stream
+    // segments and to a group's blocks.  A vertical candidate is (x, y1, y2),
+    // a horizontal one (y, x1, x2); the ends may come in either order.  The
+    // per-axis members accept any coordinates and always write their result.
+    // The dispatchers (names ending in Seg without Vert/Horiz) return 1 when
+    // they measured the segment; 0, leaving the result untouched, for a point,
+    // a slanted segment, an end not strictly inside the drawing, or (block
+    // members) a group index out of range.
+
+    // Always 1.
+    int IsStreamSpace(int x, int y);
+    int IsBlockSpace(int x, int y);
+
+    // The candidate's length when some stream segment runs parallel to it at a
+    // distance in (-dist, dist] of its fixed coordinate (probed across its
+    // midpoint, whatever the segments' extents), else 0.
+    int NumStrProximityUnitsSeg(int x1, int y1, int x2, int y2, int dist, int& units);
+    void NumStrProximityUnitsVertSeg(int x, int y1, int y2, int dist, int& units);
+    void NumStrProximityUnitsHorizSeg(int y, int x1, int x2, int dist, int& units);
+    // The number of stream segments across the candidate's axis whose fixed
+    // coordinate lies in (lo, hi] of the candidate's span, whatever their
+    // extent: the candidate's own fixed coordinate is not consulted.
+    int NumStrCrossingCountSeg(int x1, int y1, int x2, int y2, int& count);
+    void NumStrCrossingCountVertSeg(int x, int y1, int y2, int& count);
+    void NumStrCrossingCountHorizSeg(int y, int x1, int x2, int& count);
+    // The length the candidate shares with stream segments on its own line.
+    int NumStrCoincidenceUnitsSeg(int x1, int y1, int x2, int y2, int& units);
+    void NumStrCoincidUnitsVertSeg(int x, int y1, int y2, int& units);
+    void NumStrCoincidUnitsHorizSeg(int y, int x1, int x2, int& units);
+    // The group's block measures (CPfdGroup members of the same names) for
+    // group index `group`; the per-axis forms leave units untouched for an
+    // index out of range.
+    int NumBlkProximityUnitsSeg(int group, int x1, int y1, int x2, int y2, int dist, int& units);
+    void NumBlkProximityUnitsVertSeg(int group, int x, int y1, int y2, int dist, int& units);
+    void NumBlkProximityUnitsHorizSeg(int group, int y, int x1, int x2, int dist, int& units);
+    int NumBlkCrossingUnitsSeg(int group, int x1, int y1, int x2, int y2, int& units);
+    void NumBlkCrossingUnitsVertSeg(int group, int x, int y1, int y2, int& units);
+    void NumBlkCrossingUnitsHorizSeg(int group, int y, int x1, int x2, int& units);
+
+    // The master group's GetRoutedLine (CPfdGroup); 0 when the drawing has no
+    // master group.
+    int GetRoutedLine(int startX, int startY, int endX, int endY, int maxPoints, int& numPoints, int* xs,
+                      int* ys);
+
+protected:
+    // exp(0.5 ln v): 0 for v = 0, not a number for v < 0.
+    static double SquareRoot(int v);
+    static double SquareRoot(double v);
 
 protected:
     // ---- Table policy -------------------------------------------------------

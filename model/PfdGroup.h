@@ -214,8 +214,37 @@ public:
     int SaveBestSolution(int x, int y);
 
     // ---- Route cost measures (routing/) -----------------------------------
+    // How one orthogonal candidate segment relates to the group's blocks.  A
+    // vertical candidate is (x, y1, y2), a horizontal one (y, x1, x2), the
+    // ends in either order.  The per-axis members accept any coordinates and
+    // always write units (0 for a group without blocks).  The dispatchers
+    // return 1 when they measured the segment; 0, leaving units untouched, for
+    // a point, a slanted segment or an end not strictly inside the group.
+
+    // The candidate's length when the crossing units (below) of a probe
+    // across its midpoint, from dist before to dist beyond its fixed
+    // coordinate, are at least 1; else 0.
+    int NumBlkProximityUnitsSeg(int x1, int y1, int x2, int y2, int dist, int& units);
+    void NumBlkProximityUnitsVertSeg(int x, int y1, int y2, int dist, int& units);
+    void NumBlkProximityUnitsHorizSeg(int y, int x1, int x2, int dist, int& units);
+    // The candidate's length inside blocks' inner boxes (edges included), as
+    // sampled at a running point: it starts at the candidate's low end and
+    // moves to each block's far edge in turn, taking the blocks in the order
+    // of those edges; a block holding the running point adds the stretch from
+    // there to its far edge (or to the candidate's high end).
+    int NumBlkCrossingUnitsSeg(int x1, int y1, int x2, int y2, int& units);
+    void NumBlkCrossingUnitsVertSeg(int x, int y1, int y2, int& units);
+    void NumBlkCrossingUnitsHorizSeg(int y, int x1, int x2, int& units);
 
     // ---- Routed-line search (routing/) ------------------------------------
+    // The cheapest orthogonal route from (startX, startY) to (endX, endY) on
+    // the group's route grid, weighing length and bends against streams and
+    // blocks.  1: numPoints and xs[i], ys[i] receive the route, start first;
+    // 0 with nothing written when there is no route (ends equal, too near the
+    // group's border or off the grid, a shell below 4), when it has more than
+    // maxPoints points, or when an array is null.
+    int GetRoutedLine(int startX, int startY, int endX, int endY, int maxPoints, int& numPoints, int* xs,
+                      int* ys);
 };
 
 #endif

@@ -29,8 +29,6 @@ double Distance(int x1, int y1, int x2, int y2) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-long long AbsDiff(int a, int b) { return std::llabs(static_cast<long long>(a) - b); }
-
 // The point of the segment at `fixed` that runs from end1 to end2 along the
 // other axis nearest to the value `along` on that axis: the value clamped
 // between the ends.
@@ -60,8 +58,8 @@ bool ReadPath(const CPfdStream* streams, int numStreams, int str, Path& path) {
 // or horizontal, 0 when it is diagonal or of zero length.
 long long SegmentLength(const Path& p, int i) {
     const int x1 = p.xs[i], y1 = p.ys[i], x2 = p.xs[i + 1], y2 = p.ys[i + 1];
-    if (pfd::IsVerticalLine(x1, y1, x2, y2)) return AbsDiff(y1, y2);
-    if (pfd::IsHorizontalLine(x1, y1, x2, y2)) return AbsDiff(x1, x2);
+    if (pfd::IsVerticalLine(x1, y1, x2, y2)) return pfd::AbsDiff(y1, y2);
+    if (pfd::IsHorizontalLine(x1, y1, x2, y2)) return pfd::AbsDiff(x1, x2);
     return 0;
 }
 
@@ -77,11 +75,11 @@ bool PathLengthUntilPoint(const Path& p, int x, int y, long long& len) {
     long long acc = 0;
     for (int i = 0; i + 1 < p.num; ++i) {
         if (x == p.xs[i]) {
-            len = acc + AbsDiff(y, p.ys[i]);
+            len = acc + pfd::AbsDiff(y, p.ys[i]);
             return true;
         }
         if (y == p.ys[i]) {
-            len = acc + AbsDiff(x, p.xs[i]);
+            len = acc + pfd::AbsDiff(x, p.xs[i]);
             return true;
         }
         acc += SegmentLength(p, i);
@@ -160,13 +158,18 @@ int CollectStreamsInBlockBounds(CPfdDrawing& d, int blk, int maxStreams, int exc
 
 // Near one end: the point's nearest stream point lies strictly nearer, along
 // the path, to that end than to the other, and within maxLen of it unless
-// maxLen is -1.
+// maxLen is -1.  GetStreamLengthUntilPoint decides whether the point has a
+// length; the lengths compared are then taken unsaturated, because on a drawing
+// spanning int's range a path can be longer than an int holds, and two
+// saturated lengths would pick the wrong end.
 int IsPointNearStreamEnd(CPfdDrawing& d, int str, int x, int y, int maxLen, bool source) {
-    int nx = 0, ny = 0, total = 0, along = 0;
-    if (!d.GetNearestPointOnStream(str, x, y, nx, ny) || !d.GetTotalStreamLength(str, total) ||
-        !d.GetStreamLengthUntilPoint(str, nx, ny, along))
+    int nx = 0, ny = 0, len = 0;
+    Path path;
+    long long along = 0;
+    if (!d.GetNearestPointOnStream(str, x, y, nx, ny) || !d.GetStreamLengthUntilPoint(str, nx, ny, len) ||
+        !ReadPath(d.GetStreamList(), d.NumStreams(), str, path) || !PathLengthUntilPoint(path, nx, ny, along))
         return 0;
-    const long long rest = static_cast<long long>(total) - along;
+    const long long rest = PathLength(path) - along;
     const long long toEnd = source ? along : rest;
     const long long toOther = source ? rest : along;
     return toEnd < toOther && (maxLen == -1 || toEnd < maxLen) ? 1 : 0;

@@ -16,11 +16,6 @@ void WritePointInfo(const CPfdPort& p, int px, int py, int& x, int& y, int& type
     side = p.portSide;
 }
 
-long long Distance(int a, int b) {
-    long long d = static_cast<long long>(a) - b;
-    return d < 0 ? -d : d;
-}
-
 // The midpoint test that picks the face on one axis: lo when v lies below the
 // truncated midpoint, else hi.
 int NearerFace(int v, int lo, int hi) {
@@ -71,8 +66,8 @@ void ShiftPoint(int& x, int& y, int dx, int dy) {
 // (numChars * 2 * textHeight) / 5, truncated toward zero; the magnitude of the
 // product fits in 64 unsigned bits for any two ints.
 long long TagWidth(int numChars, int textHeight) {
-    unsigned long long a = static_cast<unsigned long long>(Distance(numChars, 0));
-    unsigned long long b = static_cast<unsigned long long>(Distance(textHeight, 0));
+    unsigned long long a = static_cast<unsigned long long>(pfd::AbsDiff(numChars, 0));
+    unsigned long long b = static_cast<unsigned long long>(pfd::AbsDiff(textHeight, 0));
     long long w = static_cast<long long>(a * 2 * b / 5);
     return (numChars < 0) != (textHeight < 0) ? -w : w;
 }
@@ -240,8 +235,8 @@ int CPfdDrawing::PutPortLocOnBlockSurface(int blk, int x, int y, int& surfX, int
     if (inX && inY) {
         // Inside or on the boundary: only the axis nearer to a face moves, y
         // on a tie.  Which face of that axis is left to the midpoint test.
-        long long dX = Distance(x, L) < Distance(x, R) ? Distance(x, L) : Distance(x, R);
-        long long dY = Distance(y, T) < Distance(y, B) ? Distance(y, T) : Distance(y, B);
+        long long dX = pfd::AbsDiff(x, L) < pfd::AbsDiff(x, R) ? pfd::AbsDiff(x, L) : pfd::AbsDiff(x, R);
+        long long dY = pfd::AbsDiff(y, T) < pfd::AbsDiff(y, B) ? pfd::AbsDiff(y, T) : pfd::AbsDiff(y, B);
         moveX = dX < dY;
         moveY = !moveX;
     }

@@ -24,6 +24,12 @@ inline void NormaliseCorners(int x1, int y1, int x2, int y2, int& loX, int& hiX,
     hiY = Max(y1, y2);
 }
 
+// |a - b| without overflow.
+inline long long AbsDiff(int a, int b) {
+    long long d = static_cast<long long>(a) - b;
+    return d < 0 ? -d : d;
+}
+
 // The test of every index argument: 0 <= i < n.
 inline bool IsIndexIn(int i, int n) { return 0 <= i && i < n; }
 

@@ -11,6 +11,15 @@
 #define PFD_BEFORE(T, a, b) static_assert(offsetof(T, a) < offsetof(T, b), #T ": " #a " before " #b)
 
 static_assert(sizeof(PfdAuxId) == 4, "aux ids are 32 bits wide on every platform");
+#if defined(_WIN32)
+// A Windows host declares the aux ids unsigned long.  unsigned int has the same
+// width there but mangles differently, so members taking an aux id would not
+// link against the host's declarations.
+static_assert(std::is_same<PfdAuxId, unsigned long>::value, "aux ids are unsigned long on Windows");
+#endif
+static_assert(std::is_same<decltype(CPfdBlock::auxBlkId), PfdAuxId>::value, "auxBlkId is an aux id");
+static_assert(std::is_same<decltype(CPfdPort::auxPortId), PfdAuxId>::value, "auxPortId is an aux id");
+static_assert(std::is_same<decltype(CPfdStream::auxStrId), PfdAuxId>::value, "auxStrId is an aux id");
 
 static_assert(std::is_standard_layout<CPfdGroup>::value, "CPfdGroup is standard-layout");
 PFD_BEFORE(CPfdGroup, groupId, loX);

@@ -616,6 +616,26 @@ TEST(NearStreamEnd, NearestPointOnTheBorderIsNearNeither) {
     EXPECT_EQ(d.IsPointNearStreamSink(s, 40, 95, -1), 1);
 }
 
+// On a drawing spanning int's range a path can be longer than an int holds;
+// the ends are still told apart by the exact lengths.
+TEST(NearStreamEnd, PathsLongerThanAnIntStillTellTheEndsApart) {
+    GeoDrawing d(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    const int far = 2000000000;
+    // Three runs of 4e9 across the drawing: total 12e9 + 20.
+    const int s =
+        d.Stream(Pts{{-far, 0}, {far, 0}, {far, 10}, {-far, 10}, {-far, 20}, {far, 20}}, -1, -1, false);
+    struct Case {
+        int x, y, source, sink;
+    } cases[] = {
+        {1900000000, 1, 1, 0},   // nearest (1.9e9, 0): 3.9e9 along
+        {1900000000, 19, 0, 1},  // nearest (1.9e9, 20): 1e8 before the sink
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(d.IsPointNearStreamSource(s, c.x, c.y, -1), c.source) << c.y;
+        EXPECT_EQ(d.IsPointNearStreamSink(s, c.x, c.y, -1), c.sink) << c.y;
+    }
+}
+
 TEST(NearStreamEnd, AuxFormsFindTheStreamByItsAuxId) {
     GeoDrawing d;
     d.Stream(Pts{{50, 50}, {60, 50}}, -1, -1, false);
