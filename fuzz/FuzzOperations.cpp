@@ -694,6 +694,72 @@ void OpQuickRoute(Ctx& c) {
     }
 }
 
+// ---- Route cost measures and the routed line ------------------------------------
+
+void OpRouteMeasures(Ctx& c) {
+    TestDrawing& d = c.D();
+    int g = c.Grp(), x1 = c.in.Coord(), y1 = c.in.Coord(), x2 = c.in.Coord(), y2 = c.in.Coord();
+    int dist = c.in.Shell(), units = 0;
+    // Now and then a straight candidate.
+    switch (c.in.Byte() % 3) {
+        case 0:
+            x2 = x1;
+            break;
+        case 1:
+            y2 = y1;
+            break;
+        default:
+            break;
+    }
+    d.IsStreamSpace(x1, y1);
+    d.IsBlockSpace(x1, y1);
+    d.NumStrProximityUnitsSeg(x1, y1, x2, y2, dist, units);
+    d.NumStrProximityUnitsVertSeg(x1, y1, y2, dist, units);
+    d.NumStrProximityUnitsHorizSeg(y1, x1, x2, dist, units);
+    d.NumStrCrossingCountSeg(x1, y1, x2, y2, units);
+    d.NumStrCrossingCountVertSeg(x1, y1, y2, units);
+    d.NumStrCrossingCountHorizSeg(y1, x1, x2, units);
+    d.NumStrCoincidenceUnitsSeg(x1, y1, x2, y2, units);
+    d.NumStrCoincidUnitsVertSeg(x1, y1, y2, units);
+    d.NumStrCoincidUnitsHorizSeg(y1, x1, x2, units);
+    d.NumBlkProximityUnitsSeg(g, x1, y1, x2, y2, dist, units);
+    d.NumBlkProximityUnitsVertSeg(g, x1, y1, y2, dist, units);
+    d.NumBlkProximityUnitsHorizSeg(g, y1, x1, x2, dist, units);
+    d.NumBlkCrossingUnitsSeg(g, x1, y1, x2, y2, units);
+    d.NumBlkCrossingUnitsVertSeg(g, x1, y1, y2, units);
+    d.NumBlkCrossingUnitsHorizSeg(g, y1, x1, x2, units);
+}
+
+// The routed-line search has no budget: it runs until it reaches the end or
+// has visited every node of the route grid, whose lines lie a quarter to a
+// half shell apart across the whole group.  A group of many such lines can
+// take minutes, so the search runs only where the grid stays small.
+bool RouteGridIsSmall(const CPfdGroup& g) {
+    long long step = 2 * (g.shellThickness / 4);
+    if (step <= 0) return true;  // refused at once
+    const long long kMaxLines = 300;
+    return (static_cast<long long>(g.hiX) - g.loX) / step <= kMaxLines &&
+           (static_cast<long long>(g.hiY) - g.loY) / step <= kMaxLines;
+}
+
+void OpRoutedLine(Ctx& c) {
+    TestDrawing& d = c.D();
+    int g = c.Grp(), x1 = c.in.Coord(), y1 = c.in.Coord(), x2 = c.in.Coord(), y2 = c.in.Coord();
+    int maxPoints = c.in.Count(), n = -7;
+    int* xs = c.Ints();
+    int* ys = c.in.Bit() ? nullptr : c.ints + kBuf / 2;
+    // Both arrays hold maxPoints entries.
+    if (maxPoints > kBuf / 2) maxPoints = kBuf / 2;
+    bool inGroup = g >= 0 && g < d.NumGroups() && c.in.Bit();
+    int master = d.masterGroupId;
+    if (!inGroup) g = master;
+    if (g >= 0 && g < d.NumGroups() && !RouteGridIsSmall(d.GetGroupList()[g])) return;
+    if (inGroup)
+        d.GetGroupList()[g].GetRoutedLine(x1, y1, x2, y2, maxPoints, n, xs, ys);
+    else
+        d.GetRoutedLine(x1, y1, x2, y2, maxPoints, n, xs, ys);
+}
+
 // ---- Group members ------------------------------------------------------------
 
 void GroupQueries(Ctx& c, CPfdGroup& g) {
@@ -1047,6 +1113,8 @@ const NamedOp kOps[] = {
     {"StreamGeometry", OpStreamGeometry},
     {"AreaStreams", OpAreaStreams},
     {"QuickRoute", OpQuickRoute},
+    {"RouteMeasures", OpRouteMeasures},
+    {"RoutedLine", OpRoutedLine},
 };
 
 const size_t kNumOps = sizeof kOps / sizeof kOps[0];
@@ -1062,7 +1130,7 @@ static_assert(kNumOps <= kOpCodes, "more operations than operation codes");
 std::string RunOperations(const uint8_t* data, size_t size, bool trace) {
     Ctx c(data, size);
     c.drawings[0] = NewDrawing(c.in);
-    c.drawings[1] = std::make_unique<TestDrawing>(1000, 1000, 5);
+    c.drawings[1] = std::make_unique<TestDrawing>(1000, 1000, 20);
     CPfdGroup::searchStepDivisor = 2;
     for (int step = 0; !c.in.Done(); ++step) {
         size_t code = c.in.Byte() % kOpCodes;
