@@ -91,6 +91,14 @@ std::vector<Step> Script(const TestDrawing& other) {
         add("AddNewBlock " + std::to_string(i),
             [i](TestDrawing& d) { d.AddNewBlock(1, 20 + i * 20, 200, 10, 10 + i, 2); });
     add("AddNewOptimalBlock", [](TestDrawing& d) { d.AddNewOptimalBlock(1, 200, 200, 30, 30); });
+    add("GetRoutedLine", [](TestDrawing& d) {
+        int xs[64], ys[64], n = -1;
+        // The search allocates its grid, queue and paths; out of memory it
+        // gives up with nothing written.
+        if (!d.GetGroupList()[1].GetRoutedLine(10, 390, 390, 10, 64, n, xs, ys)) {
+            EXPECT_EQ(n, -1);
+        }
+    });
     add("AddOptimalBlockToMaster", [](TestDrawing& d) {
         int x = 700, y = 700, w = 60, h = 60;
         d.AddOptimalBlockToMaster(100u, x, y, w, h);
