@@ -13,12 +13,20 @@ namespace pfd {
 
 const int kTableStep = 16;
 
+// Allocation failure on demand, for tests: while this is n >= 0, NewArray
+// counts it down and the allocation that finds it at 0 fails (the count then
+// reads -1 and nothing fails any more).  -1, the initial value, never fails.
+// Not exported from the shared library; tests reach it through the static
+// archive.
+extern int allocationsBeforeFailure;
+
 // Allocates an array of n default-constructed records, or returns null when
 // memory runs out.  Every array the library owns comes from here, so a test
-// build can make the n-th allocation fail.
+// can make any one allocation fail.
 template <class T>
 T* NewArray(int n) {
     if (n <= 0) return nullptr;
+    if (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0) return nullptr;
     return new (std::nothrow) T[static_cast<std::size_t>(n)];
 }
 

@@ -25,7 +25,7 @@ const char* const kProfileNames[4] = {"lowXProfile", "highXProfile", "lowYProfil
 // block in a valid group.  Each group's four profiles hold exactly its blocks,
 // each once, sorted by their keys, in arrays whose capacity follows the count.
 ::testing::AssertionResult BlockInvariantsHold(TestDrawing& d) {
-    if (d.numBlocks < 0 || d.maxBlocks != (d.numBlocks + 15) / 16 * 16)
+    if (!CapacityFollowsCount(d.numBlocks, d.maxBlocks))
         return ::testing::AssertionFailure()
                << "block capacity " << d.maxBlocks << " for " << d.numBlocks << " blocks";
     if ((d.maxBlocks == 0) != (d.blockList == nullptr))
@@ -48,7 +48,7 @@ const char* const kProfileNames[4] = {"lowXProfile", "highXProfile", "lowYProfil
         if (grp.numBlocks != perGroup[g])
             return ::testing::AssertionFailure()
                    << "group " << g << " counts " << grp.numBlocks << " blocks, holds " << perGroup[g];
-        if (grp.maxBlocks != (grp.numBlocks + 15) / 16 * 16)
+        if (!CapacityFollowsCount(grp.numBlocks, grp.maxBlocks))
             return ::testing::AssertionFailure()
                    << "group " << g << " profile capacity " << grp.maxBlocks << " for " << grp.numBlocks;
         const int* profiles[4] = {grp.lowXProfile, grp.highXProfile, grp.lowYProfile, grp.highYProfile};

@@ -11,7 +11,7 @@ bool IsIn(int i, int n) { return 0 <= i && i < n; }
 template <class Record>
 ::testing::AssertionResult TableHolds(const char* what, const Record* list, int num, int max,
                                       int Record::*ownId) {
-    if (num < 0 || max != (num + 15) / 16 * 16)
+    if (!CapacityFollowsCount(num, max))
         return Fail() << what << " capacity " << max << " for " << num << " records";
     if ((max == 0) != (list == nullptr))
         return Fail() << what << " table pointer does not match capacity " << max;

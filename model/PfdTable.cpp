@@ -1,0 +1,7 @@
+#include "internal/PfdTable.h"
+
+namespace pfd {
+
+int allocationsBeforeFailure = -1;
+
+}  // namespace pfd
