@@ -13,9 +13,9 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKER = os.path.join(HERE, "..", "..", "scripts", "windows-check-exports.py")
-spec = importlib.util.spec_from_file_location("check_exports", CHECKER)
-check_exports = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_exports)
+loader_spec = importlib.util.spec_from_file_location("check_exports", CHECKER)
+check_exports = importlib.util.module_from_spec(loader_spec)
+loader_spec.loader.exec_module(check_exports)
 
 COMPILER = check_exports.TARGET + "-g++-posix"
 
