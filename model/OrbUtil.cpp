@@ -1,5 +1,7 @@
 #include "OrbUtil.h"
 
+#include "model/internal/PfdMath.h"
+
 namespace {
 
 // Exchanges neighbours that stand in the wrong order until a pass makes no
@@ -29,8 +31,7 @@ int COrbUtil::GetMultipleAtOrAbove(int value, int step) {
     if (step <= 0) return value;
     // Evaluated in 64 bits: value - 1 and the final + step may leave int's
     // range near its limits.  Inside the range the result is unchanged.
-    long long v = value;
-    long long r = v - ((v - 1) % step + 1) + step;
+    long long r = pfd::RoundUp(value, step);
     if (r > INT32_MAX) r -= step;
     if (r < INT32_MIN) r += step;
     return static_cast<int>(r);
@@ -38,7 +39,7 @@ int COrbUtil::GetMultipleAtOrAbove(int value, int step) {
 
 int COrbUtil::GetMultipleAtOrBelow(int value, int step) {
     if (step <= 0) return value;
-    return value - (value % step);
+    return static_cast<int>(pfd::RoundDown(value, step));
 }
 
 void COrbUtil::LoToHiBubbleSort(int n, int* values) {

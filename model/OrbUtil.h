@@ -10,6 +10,7 @@ public:
     // Holds nothing of use; kept for the record's layout.
     int reserved;
 
+    // Sets `reserved` to 0; the functions below need no object.
     COrbUtil();
 
     // value - ((value - 1) rem step + 1) + step: the smallest multiple of step

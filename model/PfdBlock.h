@@ -46,6 +46,7 @@ public:
     // Sets centre, size, inner box (centre -/+ half size, halves truncated)
     // and outer box (inner box grown by shellThickness).
     void InitializeBlockBounds(int x, int y, int width, int height, int shellThickness);
+    // The number of entries in the port-id list.
     int NumBlkPorts();
     // Entry j of the port-id list, or -1 when j is out of range.
     int BlkPortID(int j);

@@ -6,6 +6,7 @@
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
 #include "PfdPort.h"
+#include "internal/PfdBlockReach.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
@@ -122,6 +123,7 @@ void CPfdDrawing::MoveBlock(int blk, int dx, int dy) {
     CPfdBlock& b = blockList[blk];
     for (int* v : {&b.centerX, &b.inLoX, &b.inHiX, &b.outLoX, &b.outHiX}) *v = pfd::Shifted(*v, dx);
     for (int* v : {&b.centerY, &b.inLoY, &b.inHiY, &b.outLoY, &b.outHiY}) *v = pfd::Shifted(*v, dy);
+    pfd::WidenBlockReach(b);  // a shift that saturates changes the box's shape
     for (int j = 0; j < b.numBlkPorts; ++j) MovePort(b.blkPortIds[j], dx, dy);
 }
 

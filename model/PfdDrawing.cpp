@@ -69,8 +69,9 @@ CPfdDrawing::CPfdDrawing()
       maxHorizProfile(0), horizProfile(nullptr), masterGroupId(-1), reservedIndex(-1),
       masterShellThickness(0), reservedValue(0) {}
 
-CPfdDrawing::CPfdDrawing(int hiX_, int hiY_, int shellThickness)
-    : CPfdDrawing(0, 0, hiX_, hiY_, shellThickness) {}
+CPfdDrawing::CPfdDrawing(int hiX_, int hiY_, int shellThickness) : CPfdDrawing() {
+    InitializeDrawing(hiX_, hiY_, shellThickness);
+}
 
 CPfdDrawing::CPfdDrawing(int x1, int y1, int x2, int y2, int shellThickness) : CPfdDrawing() {
     InitializeDrawing(x1, y1, x2, y2, shellThickness);
@@ -186,6 +187,13 @@ void CPfdDrawing::SwapContents(CPfdDrawing& other) {
 
 void CPfdDrawing::InitializeDrawing(int hiX_, int hiY_, int shellThickness) {
     InitializeDrawing(0, 0, hiX_, hiY_, shellThickness);
+    // This form names the high corner and fixes the low one at (0, 0): the
+    // extents are stored as given, even a high corner below 0 (the master
+    // group, added with normalised bounds, is not affected).
+    loX = 0;
+    hiX = hiX_;
+    loY = 0;
+    hiY = hiY_;
 }
 
 void CPfdDrawing::InitializeDrawing(int x1, int y1, int x2, int y2, int shellThickness) {

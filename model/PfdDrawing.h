@@ -22,7 +22,8 @@ public:
     // ---- Drawing object and tables ---------------------------------------
     // No extents and no group until InitializeDrawing; masterGroupId -1.
     CPfdDrawing();
-    // Extents (0, hiX, 0, hiY); creates the master group with them.
+    // Extents (0, hiX, 0, hiY) stored as given, even a high corner below 0;
+    // creates the master group with that box normalised.
     CPfdDrawing(int hiX, int hiY, int shellThickness);
     // Extents from two opposite corners in any order; creates the master group.
     CPfdDrawing(int x1, int y1, int x2, int y2, int shellThickness);
@@ -35,15 +36,21 @@ public:
 
     // Sets the extents, the master shell and reservedValue.  Without a master
     // group it appends one with these extents and makes it the master; a
-    // second call leaves the existing groups as they are.
+    // second call leaves the existing groups as they are.  The three-argument
+    // form stores (0, hiX, 0, hiY) as given; the corner form normalises.
     void InitializeDrawing(int hiX, int hiY, int shellThickness);
     void InitializeDrawing(int x1, int y1, int x2, int y2, int shellThickness);
     // The master group's bounds; nothing is written when there is none.
     void GetMasterGroupRanges(int& loX, int& hiX, int& loY, int& hiY);
+    // The shell given to new groups and to blocks added without one.
     int GetMasterShellThickness();
 
+    // The number of groups, and the group table (valid until the next add or
+    // delete of a group).
     int NumGroups();
     CPfdGroup* GetGroupList();
+    // The number of blocks, and the block table (valid until the next add or
+    // delete of a block).
     int NumBlocks();
     CPfdBlock* GetBlockList();
 
@@ -460,7 +467,7 @@ public:
     int IsBlockSpace(int x, int y);
 
     // The candidate's length when some stream segment runs parallel to it at a
-    // distance in (-dist, dist] of its fixed coordinate (probed across its
+    // distance in (-|dist|, |dist|] of its fixed coordinate (probed across its
     // midpoint, whatever the segments' extents), else 0.
     int NumStrProximityUnitsSeg(int x1, int y1, int x2, int y2, int dist, int& units);
     void NumStrProximityUnitsVertSeg(int x, int y1, int y2, int dist, int& units);
@@ -619,7 +626,8 @@ protected:
     int AddNewStreamSegments(int str, int numPts, int* xs, int* ys);
     // Enters the segment between two consecutive path points into its table
     // and profile when it is vertical or horizontal and not of zero length.
-    // Result 0 for a stream index not in use or memory running out, else 1.
+    // The stream index is not compared with the stream table.  Result 0 for a
+    // negative stream index or memory running out, else 1.
     int AddNewStreamSegment(int str, int x1, int y1, int x2, int y2);
     // Appends the entry (fixed, hi, lo, str) at the end of the table without
     // touching the profile.  The stream index is not compared with the stream

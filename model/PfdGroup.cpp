@@ -15,7 +15,22 @@ CPfdGroup::CPfdGroup()
       highYProfile(nullptr), drawing(nullptr), placeX(0), placeY(0), maxPlaceX(0), minPlaceX(0),
       maxPlaceY(0), minPlaceY(0), bestOffsetX(0), bestOffsetY(0) {}
 
-CPfdGroup::CPfdGroup(int hiX_, int hiY_, int shell) : CPfdGroup(0, 0, hiX_, hiY_, shell) {}
+namespace {
+
+// The forms that name only the high corner fix the low one at (0, 0) and
+// store the high one as given, even below 0.
+void SetHighCornerExtents(CPfdGroup& g, int hiX, int hiY) {
+    g.loX = 0;
+    g.hiX = hiX;
+    g.loY = 0;
+    g.hiY = hiY;
+}
+
+}  // namespace
+
+CPfdGroup::CPfdGroup(int hiX_, int hiY_, int shell) : CPfdGroup(0, 0, hiX_, hiY_, shell) {
+    SetHighCornerExtents(*this, hiX_, hiY_);
+}
 
 CPfdGroup::CPfdGroup(int x1, int y1, int x2, int y2, int shell) : CPfdGroup() {
     InitializeGroup(x1, y1, x2, y2, shell);
@@ -107,6 +122,7 @@ CPfdGroup::~CPfdGroup() {
 
 void CPfdGroup::InitializeGroup(int hiX_, int hiY_, int shell) {
     InitializeGroup(0, 0, hiX_, hiY_, shell);
+    SetHighCornerExtents(*this, hiX_, hiY_);
     // Unlike the corner form, this form starts the widths at 10.
     xMaxWidth = yMaxWidth = xMaxOuterWidth = yMaxOuterWidth = 10;
 }
@@ -116,6 +132,12 @@ void CPfdGroup::InitializeGroup(int x1, int y1, int x2, int y2, int shell) {
     shellThickness = shell;
     xMaxWidth = yMaxWidth = xMaxOuterWidth = yMaxOuterWidth = ClampToInt(2LL * shell);
     strProximityDist = blkProximityDist = shell / 2;
+    // A group re-initialised while it holds blocks would otherwise lose its
+    // profile arrays without freeing them.
+    delete[] lowXProfile;
+    delete[] highXProfile;
+    delete[] lowYProfile;
+    delete[] highYProfile;
     numBlocks = 0;
     maxBlocks = 0;
     lowXProfile = highXProfile = lowYProfile = highYProfile = nullptr;

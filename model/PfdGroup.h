@@ -49,7 +49,8 @@ public:
     // ---- Construction ----------------------------------------------------
     // Empty group: extents 0, shell 5, widths 10, proximities 5, no profiles.
     CPfdGroup();
-    // Extents (0, hiX, 0, hiY); widths twice the shell, proximities half of it.
+    // Extents (0, hiX, 0, hiY) stored as given, even a high corner below 0;
+    // widths twice the shell, proximities half of it.
     CPfdGroup(int hiX, int hiY, int shellThickness);
     // Extents from two opposite corners in any order.
     CPfdGroup(int x1, int y1, int x2, int y2, int shellThickness);
@@ -62,8 +63,10 @@ public:
     // Releases the four profile arrays.
     ~CPfdGroup();
 
-    // Re-initialise a fresh slot; profile pointers are reset without release,
-    // `drawing` is kept.  The three-argument form sets the widths to 10.
+    // Re-initialise the group: extents, shell, widths and proximities as the
+    // constructors set them, no blocks (the profile arrays are released),
+    // `drawing` kept.  The three-argument form stores (0, hiX, 0, hiY) as
+    // given and sets the widths to 10; the corner form normalises.
     void InitializeGroup(int hiX, int hiY, int shellThickness);
     void InitializeGroup(int x1, int y1, int x2, int y2, int shellThickness);
 
@@ -187,8 +190,9 @@ public:
     // ---- Placement search (placement/) -----------------------------------
     // Finds the centre nearest to (x, y) where a block of this size, grown by
     // the group's shell, overlaps no block's outer box (touching allowed).
-    // 1 with the centre in placeX, placeY; 0 with both -1 when none was found
-    // or the group has no drawing.
+    // 1 with the centre in placeX, placeY; 0 with both -1 when none was found.
+    // A group without blocks (one outside any drawing included) takes the
+    // target clamped into its bounds.
     int PlaceBlock(int x, int y, int width, int height);
     // Sweeps toward higher (Up) or lower (Down) x from (x, y), probing each
     // blocked column; 1 when they improved the best candidate.  Meaningful
@@ -230,7 +234,7 @@ public:
     // The candidate's length inside blocks' inner boxes (edges included), as
     // sampled at a running point: it starts at the candidate's low end and
     // moves to each block's far edge in turn, taking the blocks in the order
-    // of those edges; a block holding the running point adds the stretch from
+    // of their outer high bounds; a block holding the running point adds the stretch from
     // there to its far edge (or to the candidate's high end).
     int NumBlkCrossingUnitsSeg(int x1, int y1, int x2, int y2, int& units);
     void NumBlkCrossingUnitsVertSeg(int x, int y1, int y2, int& units);

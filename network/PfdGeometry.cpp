@@ -4,7 +4,6 @@
 // tables in place and allocate nothing.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "PfdBlock.h"
 #include "PfdDrawing.h"

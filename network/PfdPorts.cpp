@@ -4,6 +4,7 @@
 #include "PfdDrawing.h"
 #include "PfdPort.h"
 #include "PfdStream.h"
+#include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 #include "network/PfdNetwork.h"
 

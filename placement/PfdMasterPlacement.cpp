@@ -69,8 +69,8 @@ int CPfdDrawing::MoveOptimalBlockWithinMaster(int blk, int& x, int& y) {
     GetBlockInfo(blk, cx, cy, width, height);
     CPfdGroup& master = groupList[masterGroupId];
     // Out of the profiles during the search, so the block is no obstacle to
-    // itself; the profiles keep room to take it back.
-    pfd::TakeOutOfProfiles(master, blk);
+    // itself.
+    pfd::TakeOutOfProfilesKeepingRoom(master, blk);
     int moved = master.PlaceBlock(x, y, width, height);
     if (moved) {
         MoveBlock(blk, Offset(cx, master.placeX), Offset(cy, master.placeY));
@@ -93,7 +93,7 @@ int CPfdDrawing::MoveBlockWithinMaster(int blk, int x, int y) {
     const CPfdBlock& b = blockList[blk];
     int dx = Offset(b.centerX, x), dy = Offset(b.centerY, y);
     CPfdGroup& master = groupList[masterGroupId];
-    pfd::TakeOutOfProfiles(master, blk);
+    pfd::TakeOutOfProfilesKeepingRoom(master, blk);
     MoveBlock(blk, dx, dy);
     master.AddToProfiles(blk);
     return 1;

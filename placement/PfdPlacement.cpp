@@ -7,6 +7,7 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
+#include "internal/PfdBlockReach.h"
 #include "internal/PfdMath.h"
 #include "placement/PfdProfileAccess.h"
 
@@ -32,6 +33,21 @@ unsigned long long DistanceFromTarget(const CPfdGroup& g, int x, int y) {
 
 unsigned long long BestDistance(const CPfdGroup& g) { return SquaredLength(g.bestOffsetX, g.bestOffsetY); }
 
+// True when a clearance walk may stop at block b: in a profile known to be
+// sorted by the bound the walk meets, when b lies beyond the new block's far
+// edge (centre +- half) by more than any block reaches, so does every later
+// block, and none of them can infringe.  Beyond the high edge a block is clear when
+// its low bound reaches the edge and its centre lies at or above the new
+// centre; beyond the low edge when its high bound and centre lie strictly
+// below the edge.  The walk then answers as if it had gone to the end.
+bool BeyondReach(const CPfdBlock& b, bool isX, bool highs, long long centre, long long half) {
+    if (half < 0) return false;
+    const pfd::BlockReach& reach = pfd::widestBlockReach;
+    const int a = isX ? 0 : 1;
+    if (highs) return BlockBound(b, isX, false, false) - reach.lowSide[a] >= centre + half;
+    return BlockBound(b, isX, true, false) + reach.highSide[a] < centre - half;
+}
+
 // The clearance test on one axis.  `highs` judges the blocks reaching above
 // the new block's low edge (walking the high profile up from the first bound
 // above the edge); otherwise the blocks reaching below its high edge (walking
@@ -45,12 +61,14 @@ int ClearForNewBlock(CPfdGroup& g, bool isX, bool highs, int x, int y, int width
     int edge = ClampToInt(highs ? std::max(lo, centre - half) : std::min(hi - 1, centre + half));
     int first = highs ? g.IndNextHighestBlkId(edge, isX, 0, 0) : g.IndNextLowestBlkId(edge, isX, 1, 0);
     const int* profile = pfd::Profile(g, isX, !highs);
+    const bool mayStop = pfd::ProfileKnownSorted(g, isX, !highs);
     int clear = 1;
     long long most = 0;
     for (int p = first; first >= 0 && p >= 0 && p < g.numBlocks; p += highs ? 1 : -1) {
         const CPfdBlock* b = t.At(profile[p]);
-        if (b == nullptr ||
-            !g.drawing->NewDimensInfringeUponBlock(profile[p], x, y, width, height, g.shellThickness))
+        if (b == nullptr) continue;
+        if (mayStop && BeyondReach(*b, isX, highs, centre, half)) break;
+        if (!g.drawing->NewDimensInfringeUponBlock(profile[p], x, y, width, height, g.shellThickness))
             continue;
         clear = 0;
         long long far = BlockBound(*b, isX, !highs, false);
@@ -100,8 +118,10 @@ int Sweep(CPfdGroup& g, bool up, int x, int y, int width, int height) {
         int above = g.UpY(cx, ClampToInt(y + 1LL), width, height);
         int below = g.DownY(cx, ClampToInt(y - 1LL), width, height);
         if (above || below) found = 1;
-        // A divisor the host set below 1 counts as 1.
-        int step = overlap / pfd::Max(CPfdGroup::searchStepDivisor, 1);
+        // A negative divisor gives a step below 2, hence 1; a divisor of 0,
+        // which cannot divide, counts as 1.
+        int divisor = CPfdGroup::searchStepDivisor;
+        int step = divisor != 0 ? overlap / divisor : overlap;
         if (step <= 1) step = 1;
         at += up ? step : -step;
         if (!FitsInt(at)) return found;

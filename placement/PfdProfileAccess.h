@@ -41,12 +41,16 @@ inline BlockTable BindBlockList(const CPfdGroup& g) {
     return t;
 }
 
-// Takes blk out of the group's four profiles and counts one entry less; false,
-// nothing changed, unless every profile holds it.  Unlike RemoveFromProfiles
-// the arrays keep their capacity, so putting the block back with
-// AddToProfiles allocates nothing and cannot fail: the moves take a block out
-// for the time of a search or a shift.
-bool TakeOutOfProfiles(CPfdGroup& g, int blk);
+// True when the group's profile is known to be in ascending order: an
+// insertion saw it sorted, and since then neither a block's bounds nor the
+// profile's array changed (removals keep the order).  A profile whose blocks
+// moved in place without leaving it first is not known sorted.
+bool ProfileKnownSorted(const CPfdGroup& g, bool isX, bool isLow);
+
+// Takes blk out of the profiles as RemoveFromProfiles does, but keeps the
+// arrays at their size: entering a block again then needs no allocation, so
+// a block taken out for a move can always be put back.
+void TakeOutOfProfilesKeepingRoom(CPfdGroup& g, int blk);
 
 }  // namespace pfd
 

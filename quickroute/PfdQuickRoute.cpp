@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "internal/PfdMath.h"
+
 namespace {
 
 // A box is kept as four bounds indexed by side code: low x, low y, high x,
@@ -14,16 +16,10 @@ int IsDirection(int code) { return 0 <= code && code < 4 ? 1 : 0; }
 int AreOpposite(int a, int b) { return IsDirection(a) && IsDirection(b) && (a ^ b) == 2 ? 1 : 0; }
 int ArePerpendicular(int a, int b) { return IsDirection(a) && IsDirection(b) && ((a ^ b) & 1) ? 1 : 0; }
 
-// Distances of int values need 64 bits.
-long long Dist(int a, int b) {
-    const long long d = static_cast<long long>(a) - b;
-    return d < 0 ? -d : d;
-}
-
 long long AxisDistance(int p, int lo, int hi) {
     if (lo <= p && p <= hi) return 0;
-    const long long dLo = Dist(p, lo);
-    const long long dHi = Dist(p, hi);
+    const long long dLo = pfd::AbsDiff(p, lo);
+    const long long dHi = pfd::AbsDiff(p, hi);
     return dLo < dHi ? dLo : dHi;
 }
 
@@ -42,7 +38,7 @@ int Improves(int bends, long long length, int bestBends, long long bestLength) {
 
 long long PrefixLength(int k, const int* x, const int* y) {
     long long length = 0;
-    for (int i = 1; i < k; ++i) length += Dist(x[i - 1], x[i]) + Dist(y[i - 1], y[i]);
+    for (int i = 1; i < k; ++i) length += pfd::AbsDiff(x[i - 1], x[i]) + pfd::AbsDiff(y[i - 1], y[i]);
     return length;
 }
 
@@ -258,7 +254,7 @@ void CPfdQuickRoute::NearestBlkSide(int px, int py, int loX, int loY, int hiX, i
     const int box[4] = {loX, loY, hiX, hiY};
     int best = SideLoX;
     for (int s = SideLoY; s <= SideHiY; ++s)
-        if (Dist(p[AxisOf(s)], box[s]) < Dist(p[AxisOf(best)], box[best])) best = s;
+        if (pfd::AbsDiff(p[AxisOf(s)], box[s]) < pfd::AbsDiff(p[AxisOf(best)], box[best])) best = s;
     side = best;
 }
 
@@ -446,7 +442,7 @@ void CPfdQuickRoute::PointRegion(int x, int y, int which, int& xRegion, int& yRe
 long long CPfdQuickRoute::PrefixJoinLength(int kA, const int* xA, const int* yA, int kB, const int* xB,
                                            const int* yB) {
     if (kA < 1 || kB < 1) return 0;
-    const long long join = Dist(xA[kA - 1], xB[kB - 1]) + Dist(yA[kA - 1], yB[kB - 1]);
+    const long long join = pfd::AbsDiff(xA[kA - 1], xB[kB - 1]) + pfd::AbsDiff(yA[kA - 1], yB[kB - 1]);
     return PrefixLength(kA, xA, yA) + join + PrefixLength(kB, xB, yB);
 }
 

@@ -154,20 +154,27 @@ int CPfdDrawing::NumBlkCrossingUnitsSeg(int group, int x1, int y1, int x2, int y
 
 namespace {
 
-// The first profile position of segment table t whose coordinate lies above v,
-// or the profile's count when none does.  v may lie outside int's range.
-template <class Table>
-int FirstPosAbove(const Table& t, long long v) {
-    if (v < INT_MIN) return 0;
-    int pos = t.numProf;
-    if (v < INT_MAX) t.NextBeyond(static_cast<int>(v), Table::Up, pos);
-    return pos;
-}
-
 // The fixed coordinate of the segment at profile position pos.
 template <class Table>
 int CoordAt(const Table& t, int pos) {
     return t.segs[t.prof[pos]].fixedCoord;
+}
+
+// The first profile position of segment table t whose coordinate lies above v,
+// or the profile's count when none does.  v may lie outside int's range.  The
+// search runs for every measure of every step of a route, so it is a bare
+// bisection over the sorted profile.
+template <class Table>
+int FirstPosAbove(const Table& t, long long v) {
+    int lo = 0, hi = t.numProf;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (CoordAt(t, mid) > v)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
 }
 
 // The number of segments of table t whose fixed coordinate lies in (lo, hi],

@@ -13,8 +13,8 @@ namespace {
 // The rounding of COrbUtil::GetMultipleAtOrAbove / GetMultipleAtOrBelow, on
 // 64-bit values: window edges lie four key distances beyond the end
 // coordinates and may leave int's range before they are clipped to the axis.
-long long RoundUp(long long v, int step) { return v - ((v - 1) % step + 1) + step; }
-long long RoundDown(long long v, int step) { return v - v % step; }
+using pfd::RoundDown;
+using pfd::RoundUp;
 
 int AbsDiff64Within(int a, int b, long long limit) {
     long long d = static_cast<long long>(a) - b;

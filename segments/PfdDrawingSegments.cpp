@@ -14,7 +14,8 @@ int CPfdDrawing::AddNewStreamSegments(int str, int numPts, int* xs, int* ys) {
 }
 
 int CPfdDrawing::AddNewStreamSegment(int str, int x1, int y1, int x2, int y2) {
-    if (str < 0 || str >= numStreams) return 0;
+    // The stream index is checked by AddNewStreamSegments, not here: a host
+    // may enter a stream's path before the stream takes its slot.
     if (x1 == x2) return y1 == y2 ? 1 : SegmentTable::Vert(*this).Enter(str, x1, y1, y2);
     if (y1 == y2) return SegmentTable::Horiz(*this).Enter(str, y1, x1, x2);
     return 1;  // diagonal: not indexed

@@ -266,6 +266,18 @@ TEST(Profiles, AddRefusesBlocksAlreadyInOrOfAnotherGroup) {
     EXPECT_TRUE(DrawingInvariantsHold(d));
 }
 
+// A group's own index field is for the host to read; the profiles go by the
+// slot a block's parentGroupId names.
+TEST(Profiles, BlocksEnterTheirGroupWhateverItsIndexFieldHolds) {
+    TestDrawing d(1000, 1000, 0);
+    d.GetGroupList()[0].groupId = 7;
+    d.AddNewBlock(0, 100, 100, 10, 10);
+    EXPECT_EQ(d.NumBlocks(), 1);
+    EXPECT_EQ(d.GetGroupList()[0].numBlocks, 1);
+    d.GetGroupList()[0].groupId = 0;
+    EXPECT_TRUE(DrawingInvariantsHold(d));
+}
+
 TEST(Profiles, ComparatorsOrderByTheirBound) {
     TestDrawing d(1000, 1000, 0);
     d.AddNewBlock(0, 100, 300, 10, 40);  // outer 95..105 x 280..320

@@ -62,6 +62,21 @@ TEST(Drawing, FiveArgumentConstructorNormalisesCorners) {
     EXPECT_EQ(d.reservedValue, 0);
 }
 
+// The high-corner forms store (0, hiX, 0, hiY) as given; only the master
+// group, added through AddNewGroup, gets the box normalised.
+TEST(Drawing, HighCornerFormsKeepTheCornerAsGiven) {
+    TestDrawing made(-40, 30, 2);
+    TestDrawing initialised;
+    initialised.InitializeDrawing(-40, 30, 2);
+    for (TestDrawing* d : {&made, &initialised}) {
+        EXPECT_EQ((std::vector<int>{d->loX, d->hiX, d->loY, d->hiY}), (std::vector<int>{0, -40, 0, 30}));
+        EXPECT_EQ(d->IsXinRange(-20), 0);
+        int lx, hx, ly, hy;
+        d->GetMasterGroupRanges(lx, hx, ly, hy);
+        EXPECT_EQ((std::vector<int>{lx, hx, ly, hy}), (std::vector<int>{-40, 0, 0, 30}));
+    }
+}
+
 // Capacity moves in steps of 16: 16 groups fit, the 17th grows it to 32.
 TEST(Drawing, GroupTableGrowsInStepsOf16) {
     TestDrawing d(1000, 1000, 5);
@@ -70,6 +85,12 @@ TEST(Drawing, GroupTableGrowsInStepsOf16) {
     d.AddNewGroup(0, 5, 0, 5);
     EXPECT_EQ(d.NumGroups(), 17);
     EXPECT_EQ(d.maxGroups, 32);
+    EXPECT_TRUE(DrawingInvariantsHold(d));
+    // Back to 16 groups gives the step back; the groups keep their owner.
+    d.DeleteGroup(3);
+    EXPECT_EQ(d.maxGroups, 16);
+    EXPECT_EQ(d.groupList[15].drawing, &d);
+    EXPECT_EQ(d.groupList[3].hiX, 5);  // the last group took the freed slot
     EXPECT_TRUE(DrawingInvariantsHold(d));
 }
 

@@ -31,6 +31,31 @@ TEST(Group, ConstructorsAndInitialisersSetTheirInitialValues) {
     EXPECT_EQ(b.strProximityDist, 4);
     b.InitializeGroup(40, 20, 0, 0, 8);
     EXPECT_EQ(Widths(b), (std::vector<int>{16, 16, 16, 16}));
+
+    // The high-corner forms keep a corner below 0 as given; the range tests of
+    // such a group accept no x.
+    CPfdGroup d(-40, 30, 2);
+    EXPECT_EQ((std::vector<int>{d.loX, d.hiX, d.loY, d.hiY}), (std::vector<int>{0, -40, 0, 30}));
+    EXPECT_EQ(d.IsXinRange(-20), 0);
+    b.InitializeGroup(30, -40, 2);
+    EXPECT_EQ((std::vector<int>{b.loX, b.hiX, b.loY, b.hiY}), (std::vector<int>{0, 30, 0, -40}));
+}
+
+// Re-initialising a group that holds blocks frees its profile arrays (the
+// leak checker catches a group that only drops them).
+TEST(Group, InitialiseReleasesTheProfilesOfAGroupInUse) {
+    CPfdDrawing d(100, 100, 2);
+    for (int i = 0; i < 17; ++i) d.AddNewBlock(0, 5 + 5 * i, 50, 2, 2);
+    CPfdGroup& g = d.GetGroupList()[0];
+    ASSERT_EQ(g.maxBlocks, 32);
+    g.InitializeGroup(200, 100, 3);
+    EXPECT_EQ((std::vector<int>{g.numBlocks, g.maxBlocks, g.hiX, g.shellThickness}),
+              (std::vector<int>{0, 0, 200, 3}));
+    EXPECT_EQ(g.lowXProfile, nullptr);
+    EXPECT_EQ(g.highYProfile, nullptr);
+    EXPECT_EQ(g.drawing, &d);
+    g.InitializeGroup(0, 0, 50, 50, 3);
+    EXPECT_EQ(g.numBlocks, 0);
 }
 
 TEST(Group, MaximumWidthsOnlyGrow) {

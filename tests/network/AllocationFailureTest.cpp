@@ -140,6 +140,39 @@ TEST_F(AllocationFailure, ReplacingAPathKeepsTheOldOneWhenMemoryRunsOut) {
     EveryAllocationMayFail(FullTables, [&](TestDrawing& d) { return d.UpdateStreamPath(3, 4, xs, ys); });
 }
 
+// A move takes the block out of the master's profiles and puts it back.
+// With 17 blocks the profiles stand one past a step of 16, so taking one out
+// could give memory back that putting it back must then take again; the
+// block must be back in the profiles, moved, whichever allocation fails.
+TEST_F(AllocationFailure, MovingABlockKeepsItInTheProfiles) {
+    struct Move {
+        const char* name;
+        int (*op)(TestDrawing&);
+    } moves[] = {
+        {"straight", [](TestDrawing& d) { return d.MoveBlockWithinMaster(0, 900, 900); }},
+        {"optimal",
+         [](TestDrawing& d) {
+             int x = 900, y = 900;
+             return d.MoveOptimalBlockWithinMaster(0, x, y);
+         }},
+    };
+    for (const Move& m : moves) {
+        for (int k = 0; k < 10; ++k) {
+            SCOPED_TRACE(::testing::Message() << m.name << ", allocations fail from " << k << " on");
+            TestDrawing d(1000, 1000, 2);
+            for (int i = 0; i < 17; ++i) d.AddNewBlock(0, 20 + 40 * i, 50, 10, 10);
+            allocationsBeforeFailure = k;
+            int result = m.op(d);
+            allocationsBeforeFailure = -1;
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(d.GetBlockList()[0].centerX, 900);
+            EXPECT_EQ(d.GetGroupList()[0].numBlocks, 17);
+            EXPECT_EQ(d.GetGroupList()[0].maxBlocks, 32);
+            ASSERT_TRUE(DrawingInvariantsHold(d));
+        }
+    }
+}
+
 TEST_F(AllocationFailure, DeletingStillDeletesWhenShrinkingFails) {
     // From allocation k on every allocation fails.  Shrinking a block's port
     // list or a table may fail; the deletion goes on with the larger array.

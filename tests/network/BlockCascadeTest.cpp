@@ -21,6 +21,20 @@ TEST_F(NetworkTest, MovingABlockShiftsItsPortsButNotTheirStreams) {
     EXPECT_EQ(PathOf(d, s), (std::vector<Ints>{{0, 5}, {100, 5}}));
 }
 
+// Replacing a block's dimensions leaves its ports where they were, and its
+// group's widths rise to the new size.
+TEST_F(NetworkTest, ReplacingABlockLeavesItsPortsInPlace) {
+    int a = Port(0, CPfdPort::SideLoX, 0, 5);
+    Ints before = BoundsOf(d, a);
+    d.ReplaceBlock(0, 500, 500, 80, 20, 2);
+    const CPfdPort& p = d.portList[a];
+    EXPECT_EQ((Ints{p.origX, p.origY, p.surfX, p.surfY, p.parentBlkId}), (Ints{0, 5, 0, 5, 0}));
+    EXPECT_EQ(BoundsOf(d, a), before);
+    EXPECT_EQ(d.blockList[0].inLoX, 460);
+    EXPECT_EQ(d.groupList[0].xMaxWidth, 80);
+    EXPECT_EQ(d.groupList[0].xMaxOuterWidth, 84);
+}
+
 TEST_F(NetworkTest, DeletingABlockDeletesItsPortsAndTheStreamsLeftWithoutEnds) {
     int a0 = Port(0, CPfdPort::SideLoX, 0, 5);
     int a1 = Port(0, CPfdPort::SideHiX, 10, 5);

@@ -32,6 +32,10 @@ TEST(Placement, EmptyGroupGivesTheClampedTarget) {
     // Too wide for the group: the target x is the smallest centre.
     EXPECT_EQ(g.PlaceBlock(90, 40, 120, 10), 1);
     EXPECT_EQ(Place(g), (std::vector<int>{62, 40}));
+    // A group outside any drawing holds no blocks: its clamped target is clear.
+    CPfdGroup loose(100, 100, 2);
+    EXPECT_EQ(loose.PlaceBlock(0, 0, 10, 10), 1);
+    EXPECT_EQ(Place(loose), (std::vector<int>{7, 7}));
 }
 
 TEST(Placement, BlockedTargetGoesToTheFirstNearestProbe) {
@@ -91,9 +95,11 @@ struct Comb {
 };
 
 TEST(Placement, SweepStepIsTheOverlapOverTheDivisor) {
+    // A negative divisor gives a step below 2, so 1; a divisor of 0 cannot
+    // divide and counts as 1, and the whole overlap clears the floor.
     struct Case {
-        int divisor, overlap, step;
-    } cases[] = {{2, 15, 7}, {4, 15, 3}, {2, 3, 1}};
+        int divisor, overlap, step, y;
+    } cases[] = {{2, 15, 7, 6}, {4, 15, 3, 6}, {2, 3, 1, 6}, {-2, 15, 1, 6}, {0, 15, 15, 5}};
     for (const Case& c : cases) {
         // At the target the floor reaches `overlap` past the new block's low
         // edge (495); the next column visited is target + step.
@@ -101,7 +107,7 @@ TEST(Placement, SweepStepIsTheOverlapOverTheDivisor) {
         CPfdGroup::searchStepDivisor = c.divisor;
         CPfdGroup& g = comb.Group();
         EXPECT_EQ(g.PlaceBlock(500, 5, 10, 10), 1) << c.divisor << " " << c.overlap;
-        EXPECT_EQ(Place(g), (std::vector<int>{500 + c.step, 6})) << c.divisor << " " << c.overlap;
+        EXPECT_EQ(Place(g), (std::vector<int>{500 + c.step, c.y})) << c.divisor << " " << c.overlap;
     }
     CPfdGroup::searchStepDivisor = 2;
 }
@@ -278,6 +284,31 @@ TEST(PlacementProperty, OptimalBlocksNeverOverlap) {
         }
         EXPECT_GT(exactHits, 10);
         EXPECT_GT(g.numBlocks, 20);
+    }
+}
+
+// Obstacles stored with shells of their own, some far wider than the
+// group's: a search that bounded the blocks' reach by the group's shell would
+// stop its walks too early and place blocks into these wide outer boxes.
+TEST(PlacementProperty, OptimalBlocksClearObstaclesWithWideShells) {
+    for (unsigned seed : {21u, 22u}) {
+        const int shell = 2;
+        TestDrawing d(600, 400, shell);
+        std::mt19937 rng(seed);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        for (int step = 0; step < 200; ++step) {
+            int w = pick(2, 40), h = pick(2, 40), wx = pick(0, 600), wy = pick(0, 400);
+            if (step % 4 == 0) {
+                d.AddNewBlock(0, wx, wy, w, h, pick(0, 40));
+                continue;
+            }
+            if (!d.AddNewOptimalBlock(0, wx, wy, w, h)) continue;
+            const CPfdBlock& nb = d.blockList[d.numBlocks - 1];
+            for (int b = 0; b + 1 < d.numBlocks; ++b)
+                ASSERT_FALSE(d.NewDimensInfringeUponBlock(b, nb.centerX, nb.centerY, w, h, shell))
+                    << "seed " << seed << " step " << step << " block " << b;
+        }
+        ASSERT_TRUE(DrawingInvariantsHold(d));
     }
 }
 

@@ -85,10 +85,24 @@ TEST(SegmentIndexHost, PathsOfStreamsNotInUseOrBadArraysEnterNothing) {
     EXPECT_EQ(d.AddNewStreamSegments(0, -3, xs, ys), 0);
     EXPECT_EQ(d.AddNewStreamSegments(0, 3, nullptr, ys), 0);
     EXPECT_EQ(d.AddNewStreamSegments(0, 3, xs, nullptr), 0);
-    EXPECT_EQ(d.AddNewStreamSegment(1, 0, 0, 0, 5), 0);
     EXPECT_EQ(d.AddNewStreamSegments(0, 0, nullptr, nullptr), 1);  // an empty path enters nothing
     EXPECT_EQ(d.AddNewStreamSegments(0, 1, xs, ys), 1);
     EXPECT_EQ(d.numVertSegs + d.numHorizSegs, 1);
+    EXPECT_TRUE(IndexMatchesStreams(d));
+}
+
+// Only the whole-path member checks the stream index against the stream
+// table: one segment can be entered for the stream about to take the next
+// slot, and the index then matches once the stream is added.
+TEST(SegmentIndexHost, OneSegmentIsEnteredForTheStreamAboutToBeAdded) {
+    HostDrawing d;
+    d.AddStream({{0, 0}, {0, 10}});
+    EXPECT_EQ(d.AddNewStreamSegment(-1, 0, 0, 0, 5), 0);
+    EXPECT_EQ(d.AddNewStreamSegment(d.numStreams, 40, 7, 10, 7), 1);
+    EXPECT_EQ(HorizEntries(d), (std::vector<Entry>{{1, 7, 40, 10}}));
+    int xs[] = {40, 10}, ys[] = {7, 7}, added = 0;
+    d.AddNewStream(0, -1, -1, 2, xs, ys, added);
+    ASSERT_EQ(added, 1);
     EXPECT_TRUE(IndexMatchesStreams(d));
 }
 

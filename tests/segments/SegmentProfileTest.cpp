@@ -31,6 +31,7 @@ struct Axis {
     int TestDrawing::*numProfile;
     int TestDrawing::*maxProfile;
     int* TestDrawing::*profile;
+    CPfdSegment* TestDrawing::*segList;
 };
 
 const Axis kAxes[] = {
@@ -40,14 +41,15 @@ const Axis kAxes[] = {
      &TestDrawing::IsLeVertSeg, &TestDrawing::RemoveFromVertProfile, &TestDrawing::DeleteVertProfileElemBySeg,
      &TestDrawing::RenumberIndInVertProfile, &TestDrawing::GetVprofIndFromVsegInd,
      &TestDrawing::GetVertSegData, &TestDrawing::numVertSegs, &TestDrawing::numVertProfile,
-     &TestDrawing::maxVertProfile, &TestDrawing::vertProfile},
+     &TestDrawing::maxVertProfile, &TestDrawing::vertProfile, &TestDrawing::vertSegList},
     {"Horiz", &TestDrawing::AddNewHorizSegment, &TestDrawing::AddToHorizProfile,
      &TestDrawing::GetIndNextHiHorizProfileElem, &TestDrawing::GetIndNextLoHorizProfileElem,
      &TestDrawing::IsGtHorizSeg, &TestDrawing::IsGeHorizSeg, &TestDrawing::IsLtHorizSeg,
      &TestDrawing::IsLeHorizSeg, &TestDrawing::RemoveFromHorizProfile,
      &TestDrawing::DeleteHorizProfileElemBySeg, &TestDrawing::RenumberIndInHorizProfile,
      &TestDrawing::GetHprofIndFromHsegInd, &TestDrawing::GetHorizSegData, &TestDrawing::numHorizSegs,
-     &TestDrawing::numHorizProfile, &TestDrawing::maxHorizProfile, &TestDrawing::horizProfile},
+     &TestDrawing::numHorizProfile, &TestDrawing::maxHorizProfile, &TestDrawing::horizProfile,
+     &TestDrawing::horizSegList},
 };
 
 class SegmentProfile : public ::testing::TestWithParam<Axis> {
@@ -201,6 +203,22 @@ TEST_P(SegmentProfile, RenumberRewritesThePositionOfTheOldIndexOnly) {
     EXPECT_EQ((d.*a.renumber)(1, -1), 0);
     EXPECT_EQ((d.*a.renumber)(9, 1), 0);
     EXPECT_EQ(Profile(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// Removal and renumbering look an entry up only in the window of its own
+// coordinate; the position lookup scans every position up to the window's
+// end.  Entry 2 stands at position 2 but now claims coordinate 100, whose
+// window is the last position alone.
+TEST_P(SegmentProfile, LookupsByEntrySearchTheWindowOfItsCoordinate) {
+    const Axis& a = GetParam();
+    Build13557();
+    (d.*a.segList)[2].fixedCoord = 100;
+    EXPECT_EQ((d.*a.deleteBySeg)(2), 0);
+    EXPECT_EQ((d.*a.renumber)(2, 0), 0);
+    EXPECT_EQ(Profile(), (std::vector<int>{0, 1, 2, 3, 4}));
+    int pos = -1;
+    EXPECT_EQ((d.*a.positionOf)(2, pos), 1);
+    EXPECT_EQ(pos, 2);
 }
 
 TEST_P(SegmentProfile, AddRefusesIndicesThatNameNoEntry) {

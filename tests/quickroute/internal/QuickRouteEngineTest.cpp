@@ -194,25 +194,41 @@ TEST(QuickRouteEngine, JoinLengthAndBends) {
     EXPECT_EQ(CPfdQuickRoute::PrefixJoinBends(0, 3, 1, 0), 0);
 }
 
-TEST(QuickRouteEngine, FacingPortsChooseTheOnePointPrefixes) {
-    CPfdQuickRoute engine = ReadyEngine({100, 50}, {300, 50}, kLeft, kRight, 18);
-    EXPECT_EQ(engine.firstSide, 2);
-    EXPECT_EQ(engine.secondSide, 0);
+// The worked examples on the two blocks: the first combination's pair (1, 1)
+// is chosen, and the middle joins its two ends.
+TEST(QuickRouteEngine, WorkedExamplesChooseTheOnePointPrefixes) {
+    struct Case {
+        Pt first, second;
+        int firstSide, secondSide;
+        std::vector<long long> bestPair;  // of the first combination
+        Pt endA, endB;
+        std::vector<Pt> middle;
+    } cases[] = {
+        // Facing ports: opposite end directions, two corners at the halfway x.
+        {{100, 50}, {300, 50}, 2, 0, {1, 1, 1, 2, 164}, {118, 50}, {282, 50}, {{200, 50}, {200, 50}}},
+        // Both on high-y sides: the same end direction, one corner at the
+        // first end, as neither end reaches further up.
+        {{50, 100}, {350, 100}, 3, 3, {1, 1, 1, 2, 300}, {50, 118}, {350, 118}, {{50, 118}}},
+    };
+    for (const Case& c : cases) {
+        CPfdQuickRoute engine = ReadyEngine(c.first, c.second, kLeft, kRight, 18);
+        EXPECT_EQ(engine.firstSide, c.firstSide) << c.first;
+        EXPECT_EQ(engine.secondSide, c.secondSide) << c.first;
+        EXPECT_EQ(BestPair(engine, 0, 0), c.bestPair) << c.first;
 
-    EXPECT_EQ(BestPair(engine, 0, 0), (std::vector<long long>{1, 1, 1, 2, 164}));
+        int kA = -1, kB = -1, xA[3], yA[3], xB[3], yB[3];
+        engine.ChooseEscapePrefixes(kA, xA, yA, kB, xB, yB);
+        ASSERT_EQ(kA, 1) << c.first;
+        ASSERT_EQ(kB, 1) << c.first;
+        EXPECT_EQ((Pt{xA[0], yA[0]}), c.endA);
+        EXPECT_EQ((Pt{xB[0], yB[0]}), c.endB);
 
-    int kA = -1, kB = -1, xA[3], yA[3], xB[3], yB[3];
-    engine.ChooseEscapePrefixes(kA, xA, yA, kB, xB, yB);
-    ASSERT_EQ(kA, 1);
-    ASSERT_EQ(kB, 1);
-    EXPECT_EQ((Pt{xA[0], yA[0]}), (Pt{118, 50}));
-    EXPECT_EQ((Pt{xB[0], yB[0]}), (Pt{282, 50}));
-
-    int count = -1, xM[2], yM[2];
-    engine.ConnectPrefixes(engine.firstSide, kA, xA, yA, engine.secondSide, kB, xB, yB, count, xM, yM);
-    ASSERT_EQ(count, 2);
-    EXPECT_EQ((Pt{xM[0], yM[0]}), (Pt{200, 50}));
-    EXPECT_EQ((Pt{xM[1], yM[1]}), (Pt{200, 50}));
+        int count = -1, xM[2], yM[2];
+        engine.ConnectPrefixes(engine.firstSide, kA, xA, yA, engine.secondSide, kB, xB, yB, count, xM, yM);
+        std::vector<Pt> middle;
+        for (int i = 0; i < count; ++i) middle.push_back({xM[i], yM[i]});
+        EXPECT_EQ(middle, c.middle) << c.first;
+    }
 }
 
 // A port on the middle of the high-y side of a block straight above the other
@@ -248,6 +264,46 @@ TEST(QuickRouteEngine, EqualPrefixPairNeverReplacesTheEarlierOne) {
 
     EXPECT_EQ(Route({290, 100}, {200, 340}, first, second, 10).pts,
               (std::vector<Pt>{{290, 100}, {310, 100}, {310, 210}, {190, 210}, {190, 340}, {200, 340}}));
+}
+
+// A later combination of escape paths replaces the chosen one only with no
+// more bends and a strictly shorter length.  Here only the first (both Next
+// paths) and the last (both Prev paths) find a pair, and the first stays:
+// once against fewer bends at the same length, once against a shorter length
+// with more bends.
+TEST(QuickRouteEngine, LaterCombinationNeedsNoMoreBendsAndAShorterLength) {
+    struct Case {
+        const char* what;
+        Box a, b;
+        Pt first, second;
+        std::vector<long long> kept, later;  // BestPair of (Next, Next) and of (Prev, Prev)
+        std::vector<Pt> route;
+    } cases[] = {
+        {"fewer bends, same length",
+         {70, 30, 110, 130},
+         {0, 0, 60, 60},
+         {70, 30},
+         {0, 40},
+         {1, 3, 3, 6, 280},
+         {1, 2, 2, 4, 280},
+         {{70, 30}, {60, 30}, {60, 20}, {120, 20}, {120, -10}, {-10, -10}, {-10, 40}, {0, 40}}},
+        {"shorter, more bends",
+         {0, 30, 50, 110},
+         {-80, 110, -10, 130},
+         {0, 110},
+         {-80, 130},
+         {1, 2, 2, 4, 280},
+         {1, 3, 3, 6, 260},
+         {{0, 110}, {-10, 110}, {-10, 20}, {-90, 20}, {-90, 130}, {-80, 130}}},
+    };
+    for (const Case& c : cases) {
+        CPfdQuickRoute engine = ReadyEngine(c.first, c.second, c.a, c.b, 10);
+        EXPECT_EQ(BestPair(engine, 0, 0), c.kept) << c.what;
+        EXPECT_EQ(BestPair(engine, 0, 1)[0], 0) << c.what;
+        EXPECT_EQ(BestPair(engine, 1, 0)[0], 0) << c.what;
+        EXPECT_EQ(BestPair(engine, 1, 1), c.later) << c.what;
+        EXPECT_EQ(Route(c.first, c.second, c.a, c.b, 10).pts, c.route) << c.what;
+    }
 }
 
 // ---- Middle joins ----------------------------------------------------------------
@@ -346,6 +402,14 @@ TEST(QuickRouteEngine, RefusalsWriteZeroPoints) {
     EXPECT_EQ(Route({100, 50}, {110, 50}, kLeft, {110, 0, 200, 100}, 18).numPts, 0);
     // Gap exactly the clearance is enough.
     EXPECT_GT(Route({100, 50}, {118, 50}, kLeft, {118, 0, 200, 100}, 18).numPts, 0);
+    // Clearance 0: every escape point lies on its own block's bounds, inside
+    // both of its bands, so no pair of prefix ends is compatible.
+    CPfdQuickRoute engine = ReadyEngine({100, 50}, {300, 50}, kLeft, kRight, 0);
+    int kA = -1, kB = -1, xA[3], yA[3], xB[3], yB[3];
+    engine.ChooseEscapePrefixes(kA, xA, yA, kB, xB, yB);
+    EXPECT_EQ(kA, 0);
+    EXPECT_EQ(kB, 0);
+    EXPECT_EQ(Route({100, 50}, {300, 50}, kLeft, kRight, 0).numPts, 0);
 }
 
 TEST(QuickRouteEngine, InconsistentInputWritesNothing) {

@@ -92,6 +92,28 @@ TEST(RouteGrid, DistantEndsGetAWindowEach) {
     EXPECT_EQ(first2, a.numLines1 + 1);
 }
 
+// The worked axis moved 200 down: rounding up a negative multiple of the
+// coarse step gives the next multiple above it, so the lowest line is -180,
+// not -190, and window 1 starts there instead of four key distances below
+// the start coordinate.
+TEST(RouteGrid, NegativeAxisRoundsUpPastNegativeMultiples) {
+    Grid grid(-150, -150, -130, -150, -200, 0, 20);
+    const CPfdGridAxis& a = grid.g.xAxis;
+    ASSERT_EQ(grid.g.isReady, 1);
+    EXPECT_EQ((std::vector<int>{a.loLine, a.hiLine}), (std::vector<int>{-180, -10}));
+    EXPECT_EQ(Lines(a.lines1, a.numLines1),
+              (std::vector<int>{-180, -175, -170, -160, -150, -140, -130, -120, -110, -105, -100, -95, -90}));
+    EXPECT_EQ(a.extraLines1, 3);
+    const struct {
+        int coord, ok, index;
+    } cases[] = {{-180, 1, 0}, {-90, 1, 12}, {-80, 1, 13}, {-10, 1, 20}, {-190, 0, -7}, {-165, 0, -7}};
+    for (const auto& c : cases) {
+        int index = -7;
+        EXPECT_EQ(a.GetIndex(c.coord, index), c.ok) << c.coord;
+        EXPECT_EQ(index, c.index) << c.coord;
+    }
+}
+
 TEST(RouteGrid, ValidationRefusesEndsOnTheMargin) {
     const struct {
         int sx, sy, ex, ey, spacing, valid;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <set>
@@ -46,19 +47,52 @@ TEST(RouteSearch, RunNeedsEndsBoundsAndSpacing) {
     EXPECT_EQ(n, -1);
 }
 
-TEST(RouteSearch, FirstMovesAreRightUpLeftDown) {
-    TestDrawing d(200, 200, 20);
-    CPfdRouteSearch s(&d.GetGroupList()[0]);
-    s.SetEnds(50, 50, 150, 150);
-    s.SetBounds(0, 200, 0, 200);
-    s.SetSpacing(20);
-    ASSERT_EQ(s.Init(), 1);
+// A search from (50, 50) to (150, 150) in the empty group 0..200 with shell
+// 20, started: the one-point path waits in the queue, its node claimed.
+class StartedSearch : public ::testing::Test {
+protected:
+    StartedSearch() : d(200, 200, 20), s(&d.GetGroupList()[0]) {
+        s.SetEnds(50, 50, 150, 150);
+        s.SetBounds(0, 200, 0, 200);
+        s.SetSpacing(20);
+    }
+    void SetUp() override { ASSERT_EQ(s.Init(), 1); }
+    TestDrawing d;
+    CPfdRouteSearch s;
+};
+
+TEST_F(StartedSearch, FirstMovesAreRightUpLeftDown) {
     int xs[4], ys[4];
     ASSERT_EQ(s.GenerateMoves(50, 50, xs, ys), 4);
     EXPECT_EQ((std::vector<int>(xs, xs + 4)), (std::vector<int>{60, 50, 40, 50}));
     EXPECT_EQ((std::vector<int>(ys, ys + 4)), (std::vector<int>{50, 60, 50, 40}));
     // Every node is claimed by the first move that reaches it.
     EXPECT_EQ(s.GenerateMoves(50, 50, xs, ys), 0);
+}
+
+// The path taken out is extended in place by the last move, the others by
+// clones; the first step of a path is not weighed, so all four leave the
+// queue at cost 0 in the order of the moves.
+TEST_F(StartedSearch, LastMoveReusesThePathTakenOut) {
+    ASSERT_EQ(s.PopCheapestPath(), 1);
+    CPfdRoutePath* taken = s.curPath;
+    int xs[4], ys[4];
+    ASSERT_EQ(s.GenerateMoves(50, 50, xs, ys), 4);
+    ASSERT_EQ(s.ExtendPath(4, xs, ys), 1);
+    EXPECT_EQ(s.curPath, nullptr);
+    std::vector<CPfdRoutePath*> out;
+    std::vector<std::vector<int>> ends;
+    while (s.PopCheapestPath()) {
+        int x = 0, y = 0;
+        s.curPath->GetLastPoint(x, y);
+        out.push_back(s.curPath);
+        ends.push_back({x, y, s.curPath->numPoints, s.curPath->totalCost});
+    }
+    EXPECT_EQ(ends, (std::vector<std::vector<int>>{
+                        {60, 50, 2, 0}, {50, 60, 2, 0}, {40, 50, 2, 0}, {50, 40, 2, 0}}));
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[3], taken);
+    EXPECT_EQ(std::count(out.begin(), out.end(), taken), 1);
 }
 
 // Random inserts and removals against a reference ordered by cost and then by

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them on the shared scenes.
+#
+#   scripts/bench.sh          placement, pointer queries, quick routes on every
+#                             scene, routed lines on the 100- and 400-block
+#                             scenes, the incremental 101st route
+#   scripts/bench.sh --full   the same, then the routed lines of the
+#                             1600-block scene (about an hour on 2 cores)
+#
+# The scenes are read from ../shared/bench beside the repository unless
+# PFD_SCENES names another folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${PFD_BENCH_BUILD_DIR:-build-rel}
+export PFD_SCENES=${PFD_SCENES:-$PWD/../shared/bench}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPFD_BUILD_BENCH=ON -DPFD_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build"
+bin=$build/bench
+"$bin/PlacementBench"
+"$bin/SceneQueryBench"
+"$bin/SceneRouteBench" --benchmark_filter='Incremental|QuickRoute|RoutedLineScene/scene_1_(100|400)_'
+if [[ ${1:-} == --full ]]; then
+    "$bin/SceneRouteBench" --routes "$build/routes_1600.txt"
+fi

@@ -1,0 +1,63 @@
+// The tool's drawing: the layout library's CPfdDrawing, extended by what every
+// host needs around it.  Blocks, ports and streams are named by the host's aux
+// ids throughout; this class is the only place where the tool calls the
+// library.
+#ifndef PFDLAYOUT_TOOL_FLOWSHEET_DRAWING_H
+#define PFDLAYOUT_TOOL_FLOWSHEET_DRAWING_H
+
+#include <vector>
+
+#include "Flowsheet.h"
+#include "PfdLayout.h"
+
+struct AuxPort {
+    PfdAuxId blk;
+    PfdAuxId port;
+};
+
+struct Box {
+    int loX, loY, hiX, hiY;
+};
+
+struct Polyline {
+    std::vector<int> xs;
+    std::vector<int> ys;
+};
+
+enum class RouteOutcome { Quick, Routed, Refused };
+
+class CFlowsheetDrawing : public CPfdDrawing {
+public:
+    CFlowsheetDrawing(int width, int height, int shell);
+
+    // Adds a block at the free slot nearest the wished centre (x, y) and hands
+    // back the centre found; false, with nothing added, when there is none.
+    bool PlaceBlock(PfdAuxId blk, int& x, int& y, int width, int height);
+    // Adds a port where the point (x, y) meets the block's nearest face.
+    void AddPort(AuxPort port, int x, int y);
+    // Routes the stream from src to sink and stores the route as its path: the
+    // quick route unless it is refused or runs through a block, else the
+    // routed-line search; `quickFirst` false uses the search alone.  Refused
+    // when no router finds a route.
+    RouteOutcome Connect(PfdAuxId str, AuxPort src, AuxPort sink, bool quickFirst);
+    // Deletes a stream together with its entries in the segment index.
+    void RemoveStream(PfdAuxId str);
+
+    // Read-back for drawing the picture.
+    Box InnerBox(PfdAuxId blk);
+    Box OuterBox(PfdAuxId blk);
+    void TagPosition(PfdAuxId blk, int textHeight, int numChars, int& x, int& y);
+    void PortPoint(AuxPort port, int& x, int& y, int& side);
+    Polyline StreamPath(PfdAuxId str);
+    int StreamLength(PfdAuxId str);
+    Box Extents();
+
+private:
+    bool QuickRoute(AuxPort src, AuxPort sink, Polyline& path);
+    bool RoutedLine(AuxPort src, AuxPort sink, bool reversed, Polyline& path);
+    bool Store(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path);
+    int BlocksInTheWay(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path);
+    void StubOutOfFace(AuxPort port, int& x, int& y, int& stubX, int& stubY);
+};
+
+#endif
