@@ -733,11 +733,12 @@ void OpRouteMeasures(Ctx& c) {
 // The routed-line search has no budget: it runs until it reaches the end or
 // has visited every node of the route grid, whose lines lie a quarter to a
 // half shell apart across the whole group.  A group of many such lines can
-// take minutes, so the search runs only where the grid stays small.
+// take minutes, so the search runs only where the grid stays small enough
+// for many searches to fit in the fuzzer's time limit per input.
 bool RouteGridIsSmall(const CPfdGroup& g) {
     long long step = 2 * (g.shellThickness / 4);
     if (step <= 0) return true;  // refused at once
-    const long long kMaxLines = 300;
+    const long long kMaxLines = 120;
     return (static_cast<long long>(g.hiX) - g.loX) / step <= kMaxLines &&
            (static_cast<long long>(g.hiY) - g.loY) / step <= kMaxLines;
 }

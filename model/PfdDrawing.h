@@ -689,8 +689,8 @@ protected:
     int SwapHorizSegContigRanges(int loStart, int loDest, int hiStart, int hiLen, int loLen);
     // Relabels entries first..last with stream index str when the entry
     // before carries str - 1 and the entry after str + 1 (a table end counts
-    // as either).  Result 1 when relabelled; 0, nothing changed, otherwise or
-    // for an invalid range.
+    // as either).  Result 1 when relabelled; 0, nothing changed, otherwise,
+    // for an invalid range or for a negative str.
     int InsertNewStreamIdInVsegs(int str, int first, int last);
     int InsertNewStreamIdInHsegs(int str, int first, int last);
     // Grow a full table by 16 entries before an append (result 1 when there is

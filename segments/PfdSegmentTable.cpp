@@ -151,7 +151,9 @@ int CPfdDrawing::SegmentTable::SwapRanges(int loStart, int loDest, int hiStart, 
 }
 
 int CPfdDrawing::SegmentTable::RelabelBetweenNeighbours(int str, int first, int last) {
-    if (first > last || !ValidSeg(first) || !ValidSeg(last)) return 0;
+    // No entry carries a negative stream index, which is what lets -1 stand
+    // for a table end below.
+    if (str < 0 || first > last || !ValidSeg(first) || !ValidSeg(last)) return 0;
     const int prev = first > 0 ? segs[first - 1].strId : -1;
     const int next = last < numSegs - 1 ? segs[last + 1].strId : -1;
     if (prev != -1 && prev != static_cast<long long>(str) - 1) return 0;

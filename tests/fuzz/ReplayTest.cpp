@@ -24,6 +24,7 @@ std::vector<fs::path> InputsIn(const char* folder) {
 
 void ReplayAll(const char* folder) {
     std::vector<fs::path> files = InputsIn(folder);
+    ASSERT_FALSE(files.empty()) << "no inputs in " << (fs::path(PFD_FUZZ_DIR) / folder);
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

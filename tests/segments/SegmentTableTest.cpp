@@ -223,6 +223,19 @@ TEST(SegmentTable, RelabelOnlyBetweenTheNeighbouringStreams) {
     EXPECT_EQ(d.InsertNewStreamIdInVsegs(INT_MAX, 3, 3), 0);  // no overflow in the rule
 }
 
+TEST(SegmentTable, RelabelRefusesANegativeStreamSoTheTableStaysSorted) {
+    // Streams 0 | 1: relabelling the first run to -1 would be accepted by its
+    // neighbour (0 = -1 + 1); a -1 then reads as a table end, and a later
+    // relabel of the run before it to any stream would unsort the table.
+    TestDrawing d;
+    EnterBoth(d, {{0, 1, 2, 0}, {1, 2, 2, 0}});
+    EXPECT_EQ(d.InsertNewStreamIdInHsegs(-1, 0, 0), 0);
+    EXPECT_EQ(d.InsertNewStreamIdInVsegs(INT_MIN, 0, 1), 0);
+    EXPECT_EQ(Streams(HorizEntries(d)), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Streams(VertEntries(d)), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(DrawingInvariantsHold(d));
+}
+
 struct StreamDeletionCase {
     const char* name;
     std::vector<int> streams;  // streams with a run, in order

@@ -79,6 +79,11 @@ struct Step {
     bool mayStopHalfWay = false;
 };
 
+// Aux ids of the aux id type, so that the overloads resolve where it is
+// unsigned long.
+const PfdAuxId kMasterBlock = 100;
+const PfdAuxId kNone = 0;
+
 // A host-like script that takes every table past its first step of 16
 // records and back, copies the drawing, and deletes through every cascade.
 std::vector<Step> Script(const TestDrawing& other) {
@@ -101,16 +106,17 @@ std::vector<Step> Script(const TestDrawing& other) {
     });
     add("AddOptimalBlockToMaster", [](TestDrawing& d) {
         int x = 700, y = 700, w = 60, h = 60;
-        d.AddOptimalBlockToMaster(PfdAuxId(100), x, y, w, h);
+        d.AddOptimalBlockToMaster(kMasterBlock, x, y, w, h);
     });
     for (int i = 0; i < 17; ++i) {
-        add("AddNewPort " + std::to_string(i),
-            [i](TestDrawing& d) { d.AddNewPort(PfdAuxId(100), static_cast<PfdAuxId>(1000 + i), 1, 650, 680 + i); });
+        add("AddNewPort " + std::to_string(i), [i](TestDrawing& d) {
+            d.AddNewPort(kMasterBlock, static_cast<PfdAuxId>(1000 + i), 1, 650, 680 + i);
+        });
         add("AddNewStream " + std::to_string(i), [i](TestDrawing& d) {
             int xs[] = {650, 600, 600, 500 - i};
             int ys[] = {680 + i, 680 + i, 500, 500};
-            d.AddNewStream(static_cast<PfdAuxId>(500 + i), 3, PfdAuxId(100), static_cast<PfdAuxId>(1000 + i), PfdAuxId(0), PfdAuxId(0),
-                           4, xs, ys);
+            d.AddNewStream(static_cast<PfdAuxId>(500 + i), 3, kMasterBlock, static_cast<PfdAuxId>(1000 + i),
+                           kNone, kNone, 4, xs, ys);
         });
         add(
             "AddNewStreamSegments " + std::to_string(i),
@@ -133,9 +139,9 @@ std::vector<Step> Script(const TestDrawing& other) {
     });
     add("MoveOptimalBlockWithinMaster", [](TestDrawing& d) {
         int x = 800, y = 800;
-        d.MoveOptimalBlockWithinMaster(PfdAuxId(100), x, y);
+        d.MoveOptimalBlockWithinMaster(kMasterBlock, x, y);
     });
-    add("MoveBlockWithinMaster", [](TestDrawing& d) { d.MoveBlockWithinMaster(PfdAuxId(100), 750, 750); });
+    add("MoveBlockWithinMaster", [](TestDrawing& d) { d.MoveBlockWithinMaster(kMasterBlock, 750, 750); });
     add("copy construction", [](TestDrawing& d) {
         TestDrawing copy(d);
         // A copy that ran out of memory is an empty drawing.
@@ -158,9 +164,9 @@ std::vector<Step> Script(const TestDrawing& other) {
     add("DisconnectBlockFromStreams", [](TestDrawing& d) {
         int n = 0;
         PfdAuxId strs[4];
-        d.DisconnectBlockFromStreams(PfdAuxId(100), 4, n, strs);
+        d.DisconnectBlockFromStreams(kMasterBlock, 4, n, strs);
     });
-    add("DeleteBlock with ports", [](TestDrawing& d) { d.DeleteBlock(PfdAuxId(100)); });
+    add("DeleteBlock with ports", [](TestDrawing& d) { d.DeleteBlock(kMasterBlock); });
     add("DeleteBlock", [](TestDrawing& d) { d.DeleteBlock(0); });
     add("DeleteGroup", [](TestDrawing& d) { d.DeleteGroup(1); });
     return steps;
