@@ -20,14 +20,14 @@ const int kTableStep = 16;
 // archive.
 extern int allocationsBeforeFailure;
 
-// Allocates an array of n default-constructed records, or returns null when
-// memory runs out.  Every array the library owns comes from here, so a test
+// Allocates an array of n value-initialised records (ints start at 0, so no
+// entry is ever read indeterminate), or returns null when memory runs out.  Every array the library owns comes from here, so a test
 // can make any one allocation fail.
 template <class T>
 T* NewArray(int n) {
     if (n <= 0) return nullptr;
     if (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0) return nullptr;
-    return new (std::nothrow) T[static_cast<std::size_t>(n)];
+    return new (std::nothrow) T[static_cast<std::size_t>(n)]();
 }
 
 // Reallocates `list` to `newCap` records, moving the first `num` across.
