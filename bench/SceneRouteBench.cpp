@@ -25,7 +25,7 @@
 
 #include "PfdGroup.h"
 #include "PfdScene.h"
-#include "routing/PfdRouteSearch.h"
+#include "routing/PfdIndexedRouteSearch.h"
 
 namespace {
 
@@ -53,14 +53,10 @@ int Route(scene::Drawing& d, Router router, const scene::Conn& c, int* xs, int* 
     d.PortPoint(c.src, sx, sy);
     d.PortPoint(c.sink, ex, ey);
     if (expanded == nullptr) return d.GetRoutedLine(sx, sy, ex, ey, kMaxPoints, n, xs, ys) ? n : 0;
-    CPfdGroup& master = d.GetGroupList()[0];
-    CPfdRouteSearch search(&master);
-    search.SetEnds(sx, sy, ex, ey);
-    search.SetBounds(master.loX, master.hiX, master.loY, master.hiY);
-    search.SetSpacing(master.shellThickness);
-    const int ok = search.Run(kMaxPoints, n, xs, ys);
+    CPfdIndexedRouteSearch search(&d.GetGroupList()[0]);
+    const int ok = search.Run(sx, sy, ex, ey, kMaxPoints, n, xs, ys, 0);
     *expanded += search.numExpanded;
-    return ok ? n : 0;
+    return ok == CPfdIndexedRouteSearch::kFound ? n : 0;
 }
 
 // Routes the first `count` connections of the scene in order, storing each.

@@ -16,6 +16,9 @@ class CPfdBlock;
 class CPfdPort;
 class CPfdStream;
 class CPfdSegment;
+namespace pfd {
+struct RouteSegments;
+}
 
 class PFD_API CPfdDrawing {
 public:
@@ -496,6 +499,11 @@ public:
     // master group.
     int GetRoutedLine(int startX, int startY, int endX, int endY, int maxPoints, int& numPoints, int* xs,
                       int* ys);
+    // The master group's bounded GetRoutedLine (CPfdGroup): at most maxNodes
+    // expanded nodes (0 or less: no bound); 1 found, 0 no route, -1 the bound
+    // was reached; 0 when the drawing has no master group.
+    int GetRoutedLine(int startX, int startY, int endX, int endY, int maxPoints, int& numPoints, int* xs,
+                      int* ys, int maxNodes);
 
 protected:
     // exp(0.5 ln v): 0 for v = 0, not a number for v < 0.
@@ -615,6 +623,9 @@ protected:
 
     // One segment table with its profile; every twin below calls into it.
     struct SegmentTable;
+    // The routed-line search copies the segments in profile order once per
+    // search instead of bisecting the tables for every step.
+    friend struct pfd::RouteSegments;
 
     // 1 when 0 <= seg < the table's count, else 0.
     int ValidVertSegIndex(int seg);

@@ -249,6 +249,13 @@ public:
     // maxPoints points, or when an array is null.
     int GetRoutedLine(int startX, int startY, int endX, int endY, int maxPoints, int& numPoints, int* xs,
                       int* ys);
+    // The same search with a bound on its work: it expands at most maxNodes
+    // grid nodes (0 or less: no bound, the route and result of the overload
+    // above).  1 and the route, or 0, exactly as above; -1 with nothing
+    // written when the bound was reached before the route was found, so a
+    // host can tell "no route" (0) from "gave up" (-1).
+    int GetRoutedLine(int startX, int startY, int endX, int endY, int maxPoints, int& numPoints, int* xs,
+                      int* ys, int maxNodes);
 };
 
 #endif

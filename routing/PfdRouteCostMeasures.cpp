@@ -15,9 +15,6 @@
 
 namespace {
 
-// (a + b) / 2 rounded toward zero, without overflow.
-int Midpoint(int a, int b) { return static_cast<int>((static_cast<long long>(a) + b) / 2); }
-
 // The ends of a probe reaching dist either side of v, held inside int's range.
 int Below(int v, int dist) { return pfd::ClampToInt(static_cast<long long>(v) - dist); }
 int Above(int v, int dist) { return pfd::ClampToInt(static_cast<long long>(v) + dist); }
@@ -72,7 +69,7 @@ long long BlkCrossingUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2)
 // midpoint, from fixed - dist to fixed + dist, crosses some block.
 long long BlkProximityUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2, int dist) {
     const long long probe =
-        BlkCrossingUnits(g, !alongX, Midpoint(a1, a2), Below(fixed, dist), Above(fixed, dist));
+        BlkCrossingUnits(g, !alongX, pfd::Midpoint(a1, a2), Below(fixed, dist), Above(fixed, dist));
     return probe >= 1 ? pfd::AbsDiff(a1, a2) : 0;
 }
 

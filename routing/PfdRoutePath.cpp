@@ -4,17 +4,9 @@
 #include "PfdGroup.h"
 #include "model/internal/PfdMath.h"
 #include "routing/PfdRouteSearch.h"
+#include "routing/PfdRouteWeights.h"
 
 namespace {
-
-// The weights of a path's cost.
-const long long kLengthWeight = 2;  // per unit travelled or still to go
-const long long kStrProximityWeight = 5;
-const long long kStrCrossingWeight = 10;
-const long long kStrCoincidenceWeight = 150;
-const long long kBlkProximityWeight = 20;
-const long long kBlkCrossingWeight = 1000;
-const long long kBendCost = 300;
 
 // The measures of a stretch along one axis: the drawing's stream measures and
 // the group's block measures of that axis.
@@ -174,15 +166,15 @@ void CPfdRoutePath::AddAxisSegmentCost(bool isVert, int fixed, int a1, int a2, i
     // Sums are taken in 64 bits and held at int's limits: a long stretch
     // through a block weighs 1000 per unit.
     length = pfd::ClampToInt(length + pfd::AbsDiff(a1, a2));
-    strCost = pfd::ClampToInt(strCost + kStrProximityWeight * sp + kStrCrossingWeight * sc +
-                              kStrCoincidenceWeight * so);
-    blkCost = pfd::ClampToInt(blkCost + kBlkProximityWeight * bp + kBlkCrossingWeight * bc);
-    bendCost = pfd::ClampToInt(bendCost + (isBend != 0 ? kBendCost : 0));
+    strCost = pfd::ClampToInt(strCost + pfd::kStrProximityWeight * sp + pfd::kStrCrossingWeight * sc +
+                              pfd::kStrCoincidenceWeight * so);
+    blkCost = pfd::ClampToInt(blkCost + pfd::kBlkProximityWeight * bp + pfd::kBlkCrossingWeight * bc);
+    bendCost = pfd::ClampToInt(bendCost + (isBend != 0 ? pfd::kBendCost : 0));
     // The distance still to go, from the stretch's end point, replaces the one
     // of the previous evaluation.
     const int toFixed = isVert ? search->endX : search->endY;
     const int toAlong = isVert ? search->endY : search->endX;
     const long long remaining = pfd::AbsDiff(toFixed, fixed) + pfd::AbsDiff(toAlong, a2);
     totalCost = pfd::ClampToInt(static_cast<long long>(strCost) + blkCost + bendCost +
-                                kLengthWeight * (length + remaining));
+                                pfd::kLengthWeight * (length + remaining));
 }

@@ -60,7 +60,9 @@ CPfdRouteSearch::CPfdRouteSearch(CPfdGroup* routedGroup)
       grid(this),
       curPath(nullptr),
       group(routedGroup),
-      numExpanded(0) {}
+      numExpanded(0),
+      maxExpanded(0),
+      boundReached(0) {}
 
 void CPfdRouteSearch::SetEnds(int sx, int sy, int ex, int ey) {
     startX = sx;
@@ -98,6 +100,10 @@ int CPfdRouteSearch::Run(int maxPoints, int& numPoints, int* xs, int* ys) {
     for (;;) {
         if (!PopCheapestPath()) return 0;
         if (IsAtEnd()) break;
+        if (maxExpanded > 0 && numExpanded >= maxExpanded) {
+            boundReached = 1;
+            return 0;
+        }
         ++numExpanded;
         int x = 0;
         int y = 0;

@@ -109,6 +109,10 @@ public:
     // Paths taken out of the queue and extended (or found without moves):
     // the nodes the search expanded.
     long long numExpanded;
+    // The most nodes Run may expand (0 or less: no bound); Run sets
+    // boundReached and answers 0 when it stops there.
+    long long maxExpanded;
+    int boundReached;
 };
 
 #endif

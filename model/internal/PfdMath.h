@@ -33,6 +33,9 @@ inline void NormaliseCorners(int x1, int y1, int x2, int y2, int& loX, int& hiX,
 // The test of every index argument: 0 <= i < n.
 inline bool IsIndexIn(int i, int n) { return 0 <= i && i < n; }
 
+// (a + b) / 2 rounded toward zero, without overflow.
+inline int Midpoint(int a, int b) { return static_cast<int>((static_cast<long long>(a) + b) / 2); }
+
 // v + d, saturating at the ends of int's range instead of overflowing.
 inline int Shifted(int v, int d) { return ClampToInt(static_cast<long long>(v) + d); }
 

@@ -1,0 +1,73 @@
+// The routed-line search as GetRoutedLine runs it: the same best-first search
+// over the same grid as CPfdRouteSearch, expanding the same nodes in the same
+// order and finding the same routes, with each step handled in a few array
+// reads instead of bisections and copies.
+//
+// - Nodes are named by their line numbers; each line's coordinate and the
+//   measure positions that depend on it alone are looked up once per search
+//   (pfd::RouteLines), so a step's costs are the measures' walks started at
+//   known positions.
+// - A path is one record linked to the path it extends; its points are
+//   rebuilt once, for the route found.
+// - The queue takes paths out in (cost, insertion) order in constant time per
+//   path (pfd::CostQueue); reached nodes are bits in tiles.
+//
+// The grid's own lookups decide every move, so the numbering of lines is
+// checked against them as lines are entered; a grid whose lookups did not
+// chain line to line would be handed back (kUnsupported) for the plain
+// search to route.  Internal.
+#ifndef PFD_INDEXED_ROUTE_SEARCH_H
+#define PFD_INDEXED_ROUTE_SEARCH_H
+
+#include "routing/PfdCostQueue.h"
+#include "routing/PfdRouteGrid.h"
+#include "routing/PfdRouteLines.h"
+#include "routing/PfdRouteRecords.h"
+#include "routing/PfdVisitedTiles.h"
+
+class CPfdGroup;
+
+class CPfdIndexedRouteSearch {
+public:
+    enum Result { kFound = 1, kNoRoute = 0, kBoundReached = -1, kUnsupported = -2 };
+
+    explicit CPfdIndexedRouteSearch(CPfdGroup* group);
+    CPfdIndexedRouteSearch(const CPfdIndexedRouteSearch&) = delete;
+    CPfdIndexedRouteSearch& operator=(const CPfdIndexedRouteSearch&) = delete;
+
+    // Routes from (startX, startY) to (endX, endY) in the group.  kFound: the
+    // route fits into maxPoints points and is in numPoints, xs, ys.  kNoRoute:
+    // no route, or it has more than maxPoints points, or memory ran out.
+    // kBoundReached: maxNodes > 0 nodes were expanded without reaching the
+    // end.  kUnsupported: the grid's lines do not chain (see above).  Only
+    // kFound writes numPoints and the arrays.
+    int Run(int startX, int startY, int endX, int endY, int maxPoints, int& numPoints, int* xs, int* ys,
+            long long maxNodes);
+
+    // Paths taken out of the queue and extended (or found without moves).
+    long long numExpanded;
+    // Bytes the search held at its end (its largest size: it never shrinks).
+    long long Bytes() const;
+
+private:
+    // The steps of Run.
+    int Init(int startX, int startY, int endX, int endY);
+    int Expand(int rec);
+    // The record of the path rec extended by one step along x (alongX) or y
+    // to the node (ix, iy); -1 when memory ran out.
+    int Extend(int rec, bool alongX, int ix, int iy);
+    int WriteRoute(int rec, int maxPoints, int& numPoints, int* xs, int* ys) const;
+
+    CPfdGroup* group;
+    CPfdRouteGrid grid;
+    pfd::RouteSegments segsX, segsY;    // segments with fixed x (vertical) and fixed y
+    pfd::RouteBlocks blocksX, blocksY;  // blocks in HighX and HighY order
+    pfd::RouteLines linesX, linesY;
+    pfd::RouteRecords records;
+    pfd::CostQueue queue;
+    pfd::VisitedTiles visited;
+    int startX, startY, endX, endY;
+    int endIx, endIy;
+};
+
+#endif

@@ -1,0 +1,197 @@
+#include "routing/PfdRouteLines.h"
+
+#include <climits>
+#include <cstring>
+
+#include "PfdBlock.h"
+#include "PfdDrawing.h"
+#include "PfdGroup.h"
+#include "model/internal/PfdMath.h"
+#include "placement/PfdProfileAccess.h"
+#include "routing/PfdRouteGrid.h"
+#include "segments/PfdSegmentTable.h"
+
+namespace pfd {
+
+// ---- RouteSegments ---------------------------------------------------------
+
+bool RouteSegments::Load(CPfdDrawing* d, bool onX) {
+    if (d == nullptr) return true;
+    const CPfdDrawing::SegmentTable t =
+        onX ? CPfdDrawing::SegmentTable::Vert(*d) : CPfdDrawing::SegmentTable::Horiz(*d);
+    if (t.numProf < 1) return true;
+    if (!fixed.Reserve(t.numProf) || !lo.Reserve(t.numProf) || !hi.Reserve(t.numProf)) return false;
+    for (int p = 0; p < t.numProf; ++p) {
+        const CPfdSegment& s = t.segs[t.prof[p]];
+        fixed.PushBack(s.fixedCoord);
+        lo.PushBack(s.loCoord);
+        hi.PushBack(s.hiCoord);
+    }
+    return true;
+}
+
+int RouteSegments::FirstPosAbove(long long v) const {
+    int a = 0, b = Num();
+    while (a < b) {
+        const int mid = a + (b - a) / 2;
+        if (fixed[mid] > v)
+            b = mid;
+        else
+            a = mid + 1;
+    }
+    return a;
+}
+
+// ---- RouteBlocks -----------------------------------------------------------
+
+bool RouteBlocks::Load(CPfdGroup& g, bool alongX) {
+    const int* profile = Profile(g, alongX, false);
+    if (profile == nullptr || g.numBlocks < 1) return true;
+    if (!entries.Reserve(g.numBlocks)) return false;
+    CPfdBlock* list = g.drawing != nullptr ? g.drawing->GetBlockList() : nullptr;
+    const int num = g.drawing != nullptr ? g.drawing->NumBlocks() : 0;
+    for (int pos = 0; pos < g.numBlocks; ++pos) {
+        const int blk = profile[pos];
+        Entry e{0, 0, 0, 0, 0};
+        if (list != nullptr && IsIndexIn(blk, num)) {
+            const CPfdBlock& b = list[blk];
+            e = Entry{BlockBound(b, alongX, true, true), BlockBound(b, alongX, false, true),
+                      BlockBound(b, !alongX, true, true), BlockBound(b, !alongX, false, true), 1};
+        }
+        entries.PushBack(e);
+    }
+    return true;
+}
+
+long long RouteBlocks::CrossingUnits(int pos, int fixed, int lo, int hi) const {
+    if (pos < 0) return 0;
+    long long sum = 0;
+    int cur = lo;
+    for (const int n = entries.Size(); pos < n; ++pos) {
+        const Entry& e = entries[pos];
+        if (!e.valid) break;
+        const int top = e.hiAlong;
+        if (e.loAlong <= cur && cur <= top && e.loFixed <= fixed && fixed <= e.hiFixed)
+            sum += static_cast<long long>(Min(top, hi)) - cur;
+        if (top >= hi) break;
+        cur = top;
+    }
+    return sum;
+}
+
+// ---- RouteLines ------------------------------------------------------------
+
+RouteLines::RouteLines()
+    : axis(nullptr),
+      group(nullptr),
+      segs(nullptr),
+      blocks(nullptr),
+      isX(true),
+      strDist(0),
+      blkDist(0),
+      lines(nullptr),
+      base(0),
+      cap(0) {}
+
+RouteLines::~RouteLines() { delete[] lines; }
+
+void RouteLines::Setup(const CPfdGridAxis* a, CPfdGroup* g, const RouteSegments* s, const RouteBlocks* b,
+                       bool x, int sDist, int bDist) {
+    axis = a;
+    group = g;
+    segs = s;
+    blocks = b;
+    isX = x;
+    strDist = sDist;
+    blkDist = bDist;
+}
+
+bool RouteLines::Cover(int index) {
+    if (cap > 0 && index >= base && index - base < cap) return true;
+    // The new window: twice the old one (at least 64 lines), grown towards
+    // the index and kept within line numbers 0 .. INT_MAX.
+    long long lo = cap > 0 ? base : index;
+    long long hi = cap > 0 ? static_cast<long long>(base) + cap : static_cast<long long>(index) + 1;
+    long long size = cap > 0 ? 2LL * cap : 64;
+    while (index < lo || index >= hi) {
+        if (index < lo)
+            lo = hi - size;
+        else
+            hi = lo + size;
+        size *= 2;
+    }
+    if (cap == 0) {
+        lo = index - size / 4;
+        hi = lo + size;
+    }
+    if (lo < 0) lo = 0;
+    if (hi > static_cast<long long>(INT_MAX) + 1) hi = static_cast<long long>(INT_MAX) + 1;
+    if (hi - lo > INT_MAX) return false;
+    RouteLine* fresh = NewArray<RouteLine>(static_cast<int>(hi - lo));
+    if (fresh == nullptr) return false;
+    if (cap > 0) std::memcpy(fresh + (base - lo), lines, sizeof(RouteLine) * static_cast<size_t>(cap));
+    delete[] lines;
+    lines = fresh;
+    base = static_cast<int>(lo);
+    cap = static_cast<int>(hi - lo);
+    return true;
+}
+
+RouteLines::Status RouteLines::Enter(int index, int coord) {
+    if (index < 0) return kNoLine;
+    if (!Cover(index)) return kOutOfMemory;
+    RouteLine& line = lines[index - base];
+    if (line.ready) return line.coord == coord ? kOk : kInconsistent;
+    line.coord = coord;
+    Measure(line);
+    line.ready = 1;
+    return kOk;
+}
+
+void RouteLines::Measure(RouteLine& line) const {
+    const int c = line.coord;
+    // Stream crossings of a step from this line to the next: a walk from
+    // the first segment above the step's low end.
+    line.crossPos = segs->FirstPosAbove(c);
+    // Stream proximity of a step on this line: a segment in (c - d, c + d].
+    const long long d = strDist < 0 ? -static_cast<long long>(strDist) : strDist;
+    const int nearPos = segs->FirstPosAbove(c - d);
+    line.near = nearPos < segs->Num() && segs->fixed[nearPos] <= c + d ? 1 : 0;
+    // Stream coincidence: the run of segments lying on the line.
+    line.runBegin = segs->FirstPosAbove(c - 1LL);
+    line.runEnd = line.runBegin;
+    while (line.runEnd < segs->Num() && segs->fixed[line.runEnd] == c) ++line.runEnd;
+    // Block crossings of a step from this line, and of a proximity probe
+    // across a step on this line, start where the group's bisection says.
+    const int isXInt = isX ? 1 : 0;
+    line.blkPos = group->IndNextHighestBlkId(c, isXInt, 0, 1);
+    const int probeLo =
+        Min(ClampToInt(static_cast<long long>(c) - blkDist), ClampToInt(static_cast<long long>(c) + blkDist));
+    line.probePos = group->IndNextHighestBlkId(probeLo, isXInt, 0, 1);
+}
+
+RouteLines::Status RouteLines::Neighbour(int index, int dir) {
+    signed char RouteLine::*const field = dir > 0 ? &RouteLine::up : &RouteLine::down;
+    const signed char known = lines[index - base].*field;
+    if (known != 0) return known > 0 ? kOk : kNoLine;
+    const int coord = lines[index - base].coord;
+    int next = 0;
+    int nextIndex = 0;
+    const bool found = (dir > 0 ? axis->NextHigher(coord, next) : axis->NextLower(coord, next)) &&
+                       axis->GetIndex(next, nextIndex);
+    if (!found) {
+        lines[index - base].*field = -1;
+        return kNoLine;
+    }
+    if (static_cast<long long>(nextIndex) != static_cast<long long>(index) + dir) return kInconsistent;
+    const Status s = Enter(nextIndex, next);  // may move the lines
+    if (s != kOk) return s;
+    lines[index - base].*field = 1;
+    return kOk;
+}
+
+long long RouteLines::Bytes() const {
+    return static_cast<long long>(cap) * static_cast<long long>(sizeof(RouteLine));
+}
+
+}  // namespace pfd

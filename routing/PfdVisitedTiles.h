@@ -1,0 +1,60 @@
+// The grid nodes an indexed routed-line search has reached, one bit a node.
+// The bits come in tiles of 64 x 64 nodes, found through a small hash table,
+// so memory follows the nodes reached and not the size of the grid, and a
+// move to a neighbour almost always stays in the tile of the move before.
+// Internal.
+#ifndef PFD_VISITED_TILES_H
+#define PFD_VISITED_TILES_H
+
+#include <cstdint>
+
+#include "routing/PfdRouteArray.h"
+
+namespace pfd {
+
+class VisitedTiles {
+public:
+    VisitedTiles();
+    ~VisitedTiles();
+    VisitedTiles(const VisitedTiles&) = delete;
+    VisitedTiles& operator=(const VisitedTiles&) = delete;
+
+    // Adds the node (xIndex, yIndex), both >= 0.  1: it was not yet in the
+    // set and now is; 0: it already was; -1: memory ran out.
+    int Mark(int xIndex, int yIndex) {
+        const long long key = (static_cast<long long>(xIndex >> 6) << 32) | (yIndex >> 6);
+        std::uint64_t* tile = key == lastKey ? lastTile : FindTile(key);
+        if (tile == nullptr) return -1;
+        std::uint64_t& word = tile[yIndex & 63];
+        const std::uint64_t bit = std::uint64_t(1) << (xIndex & 63);
+        if (word & bit) return 0;
+        word |= bit;
+        return 1;
+    }
+
+    long long Bytes() const;
+
+private:
+    static const int kTilesPerChunk = 256;
+    struct Slot {
+        long long key;  // -1: empty
+        int tile;
+    };
+
+    // The tile of key, made when new (and remembered as the last one); null
+    // when memory ran out.
+    std::uint64_t* FindTile(long long key);
+    std::uint64_t* TileAt(int tile) { return chunks[tile / kTilesPerChunk] + 64 * (tile % kTilesPerChunk); }
+    bool Rehash(int newSize);
+
+    Slot* slots;
+    int numSlots;  // a power of two, or 0
+    RouteArray<std::uint64_t*> chunks;
+    int numTiles;
+    long long lastKey;
+    std::uint64_t* lastTile;
+};
+
+}  // namespace pfd
+
+#endif
