@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PfdLayout.h"
+#include "routing/PfdIndexedRouteSearch.h"
 #include "routing/PfdRouteSearch.h"
 
 namespace {
@@ -55,29 +56,64 @@ struct Scene {
     }
 };
 
-void BM_RoutedLine(benchmark::State& state) {
-    Scene scene(static_cast<int>(state.range(0)));
-    CPfdGroup& g = scene.d.GetGroupList()[0];
-    std::vector<int> xs(4096), ys(4096);
-    long long expanded = 0;
-    long long found = 0;
-    for (auto _ : state) {
-        for (const Request& r : scene.requests) {
-            CPfdRouteSearch search(&g);
-            search.SetEnds(r.sx, r.sy, r.ex, r.ey);
-            search.SetBounds(g.loX, g.hiX, g.loY, g.hiY);
-            search.SetSpacing(g.shellThickness);
-            int n = 0;
-            found += search.Run(4096, n, xs.data(), ys.data());
-            expanded += search.numExpanded;
-        }
+// Runs one request with the search GetRoutedLine uses (indexed) or with the
+// plain step-by-step search; adds the nodes it expanded.
+int RouteOnce(CPfdGroup& g, const Request& r, bool indexed, std::vector<int>& xs, std::vector<int>& ys,
+              long long& expanded) {
+    int n = 0;
+    const int maxPoints = static_cast<int>(xs.size());
+    if (indexed) {
+        CPfdIndexedRouteSearch search(&g);
+        const int found = search.Run(r.sx, r.sy, r.ex, r.ey, maxPoints, n, xs.data(), ys.data(), 0);
+        expanded += search.numExpanded;
+        return found == CPfdIndexedRouteSearch::kFound;
     }
+    CPfdRouteSearch search(&g);
+    search.SetEnds(r.sx, r.sy, r.ex, r.ey);
+    search.SetBounds(g.loX, g.hiX, g.loY, g.hiY);
+    search.SetSpacing(g.shellThickness);
+    const int found = search.Run(maxPoints, n, xs.data(), ys.data());
+    expanded += search.numExpanded;
+    return found;
+}
+
+void SetNodeCounters(benchmark::State& state, long long expanded, long long routes, long long found) {
     state.counters["nodes_per_s"] =
         benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
-    state.counters["nodes_per_route"] =
-        static_cast<double>(expanded) / (static_cast<double>(state.iterations()) * scene.requests.size());
-    state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.counters["nodes_per_route"] = static_cast<double>(expanded) / static_cast<double>(routes);
+    state.counters["found"] = static_cast<double>(found) / static_cast<double>(routes);
 }
-BENCHMARK(BM_RoutedLine)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// Arg 0: blocks; arg 1: 1 for the indexed search, 0 for the plain one.
+void BM_RoutedLine(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    const bool indexed = state.range(1) != 0;
+    CPfdGroup& g = scene.d.GetGroupList()[0];
+    std::vector<int> xs(4096), ys(4096);
+    long long expanded = 0, routes = 0, found = 0;
+    for (auto _ : state) {
+        for (const Request& r : scene.requests) {
+            found += RouteOnce(g, r, indexed, xs, ys, expanded);
+            ++routes;
+        }
+    }
+    SetNodeCounters(state, expanded, routes, found);
+}
+BENCHMARK(BM_RoutedLine)->Args({100, 1})->Args({300, 1})->Args({300, 0})->Unit(benchmark::kMillisecond);
+
+// Corner to corner across an empty 10000 x 10000 group with shell 5: the
+// search floods most of the grid's 25 million nodes before it reaches the end.
+void BM_RoutedLineEmptyCorner(benchmark::State& state) {
+    CPfdDrawing d(10000, 10000, 5);
+    CPfdGroup& g = d.GetGroupList()[0];
+    std::vector<int> xs(64), ys(64);
+    long long expanded = 0, routes = 0, found = 0;
+    for (auto _ : state) {
+        found += RouteOnce(g, Request{5, 5, 9995, 9995}, true, xs, ys, expanded);
+        ++routes;
+    }
+    SetNodeCounters(state, expanded, routes, found);
+}
+BENCHMARK(BM_RoutedLineEmptyCorner)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

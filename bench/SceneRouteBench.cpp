@@ -56,6 +56,10 @@ int Route(scene::Drawing& d, Router router, const scene::Conn& c, int* xs, int* 
     CPfdIndexedRouteSearch search(&d.GetGroupList()[0]);
     const int ok = search.Run(sx, sy, ex, ey, kMaxPoints, n, xs, ys, 0);
     *expanded += search.numExpanded;
+    // GetRoutedLine hands a grid the indexed search cannot number to the
+    // plain search; so does this.
+    if (ok == CPfdIndexedRouteSearch::kUnsupported)
+        return d.GetRoutedLine(sx, sy, ex, ey, kMaxPoints, n, xs, ys) ? n : 0;
     return ok == CPfdIndexedRouteSearch::kFound ? n : 0;
 }
 

@@ -119,24 +119,21 @@ int CPfdIndexedRouteSearch::Extend(int rec, bool alongX, int nx, int ny) {
     // The first segment of a path leaves the start point and is never
     // evaluated: the path keeps the start's costs, all 0.
     if (from.LastAxis() != pfd::RouteRecord::kNone) {
-        const pfd::RouteLines& along = alongX ? linesX : linesY;
+        pfd::RouteLines& along = alongX ? linesX : linesY;
         const pfd::RouteLines& across = alongX ? linesY : linesX;
-        const pfd::RouteSegments& crossing = alongX ? segsX : segsY;  // segments the step may cross
         const pfd::RouteSegments& parallel = alongX ? segsY : segsX;  // segments along the step's line
-        const pfd::RouteBlocks& blocksAlong = alongX ? blocksX : blocksY;
-        const pfd::RouteBlocks& blocksAcross = alongX ? blocksY : blocksX;
         const int a1Index = alongX ? from.ix : from.iy;
         const int a2Index = alongX ? nx : ny;
-        const pfd::RouteLine& lo = along.At(pfd::Min(a1Index, a2Index));
-        const pfd::RouteLine& hi = along.At(pfd::Max(a1Index, a2Index));
+        const int loIndex = pfd::Min(a1Index, a2Index);
+        if (along.PrepareStep(loIndex) != pfd::RouteLines::kOk) return -1;
+        const pfd::RouteLine& lo = along.At(loIndex);
+        const pfd::RouteLine& hi = along.At(loIndex + 1);
         const pfd::RouteLine& line = across.At(alongX ? ny : nx);
         const int fixed = line.coord;
         const long long len = static_cast<long long>(hi.coord) - lo.coord;
 
         const int sp = pfd::ClampToInt(line.near ? len : 0);
-        long long crossings = 0;
-        for (int p = lo.crossPos; p < crossing.Num() && crossing.fixed[p] <= hi.coord; ++p) ++crossings;
-        const int sc = pfd::ClampToInt(crossings);
+        const int sc = lo.stepCross;
         long long shared = 0;
         for (int p = line.runBegin; p < line.runEnd; ++p) {
             const long long s = static_cast<long long>(pfd::Min(parallel.hi[p], hi.coord)) -
@@ -144,14 +141,9 @@ int CPfdIndexedRouteSearch::Extend(int rec, bool alongX, int nx, int ny) {
             if (s > 0) shared += s;
         }
         const int so = pfd::ClampToInt(shared);
-        const int blkDist = group->blkProximityDist;
-        const int probeA = pfd::ClampToInt(static_cast<long long>(fixed) - blkDist);
-        const int probeB = pfd::ClampToInt(static_cast<long long>(fixed) + blkDist);
-        const long long probe =
-            blocksAcross.CrossingUnits(line.probePos, pfd::Midpoint(lo.coord, hi.coord),
-                                       pfd::Min(probeA, probeB), pfd::Max(probeA, probeB));
-        const int bp = pfd::ClampToInt(probe >= 1 ? len : 0);
-        const int bc = pfd::ClampToInt(blocksAlong.CrossingUnits(lo.blkPos, fixed, lo.coord, hi.coord));
+        const bool nearBlock = across.BlockUnits(line, true, pfd::Midpoint(lo.coord, hi.coord)) >= 1;
+        const int bp = pfd::ClampToInt(nearBlock ? len : 0);
+        const int bc = pfd::ClampToInt(along.BlockUnits(lo, false, fixed));
 
         to.length = pfd::ClampToInt(to.length + len);
         to.strCost = pfd::ClampToInt(to.strCost + pfd::kStrProximityWeight * sp +
@@ -159,7 +151,7 @@ int CPfdIndexedRouteSearch::Extend(int rec, bool alongX, int nx, int ny) {
         to.blkCost =
             pfd::ClampToInt(to.blkCost + pfd::kBlkProximityWeight * bp + pfd::kBlkCrossingWeight * bc);
         to.bendCost = pfd::ClampToInt(to.bendCost + (axis != from.LastAxis() ? pfd::kBendCost : 0));
-        const int reachedAlong = (alongX ? linesX.At(nx) : linesY.At(ny)).coord;
+        const int reachedAlong = (a2Index > a1Index ? hi : lo).coord;
         const long long remaining = alongX ? pfd::AbsDiff(endY, fixed) + pfd::AbsDiff(endX, reachedAlong)
                                            : pfd::AbsDiff(endX, fixed) + pfd::AbsDiff(endY, reachedAlong);
         cost = pfd::ClampToInt(static_cast<long long>(to.strCost) + to.blkCost + to.bendCost +

@@ -63,20 +63,21 @@ bool RouteBlocks::Load(CPfdGroup& g, bool alongX) {
     return true;
 }
 
-long long RouteBlocks::CrossingUnits(int pos, int fixed, int lo, int hi) const {
-    if (pos < 0) return 0;
-    long long sum = 0;
+bool RouteBlocks::Walk(int pos, int lo, int hi, RouteArray<RouteBlockHit>& hits) const {
+    if (pos < 0) return true;
     int cur = lo;
     for (const int n = entries.Size(); pos < n; ++pos) {
         const Entry& e = entries[pos];
         if (!e.valid) break;
         const int top = e.hiAlong;
-        if (e.loAlong <= cur && cur <= top && e.loFixed <= fixed && fixed <= e.hiFixed)
-            sum += static_cast<long long>(Min(top, hi)) - cur;
+        if (e.loAlong <= cur && cur <= top) {
+            const long long units = static_cast<long long>(Min(top, hi)) - cur;
+            if (units > 0 && !hits.PushBack(RouteBlockHit{e.loFixed, e.hiFixed, units})) return false;
+        }
         if (top >= hi) break;
         cur = top;
     }
-    return sum;
+    return true;
 }
 
 // ---- RouteLines ------------------------------------------------------------
@@ -143,16 +144,13 @@ RouteLines::Status RouteLines::Enter(int index, int coord) {
     RouteLine& line = lines[index - base];
     if (line.ready) return line.coord == coord ? kOk : kInconsistent;
     line.coord = coord;
-    Measure(line);
+    if (!Measure(line)) return kOutOfMemory;
     line.ready = 1;
     return kOk;
 }
 
-void RouteLines::Measure(RouteLine& line) const {
+bool RouteLines::Measure(RouteLine& line) {
     const int c = line.coord;
-    // Stream crossings of a step from this line to the next: a walk from
-    // the first segment above the step's low end.
-    line.crossPos = segs->FirstPosAbove(c);
     // Stream proximity of a step on this line: a segment in (c - d, c + d].
     const long long d = strDist < 0 ? -static_cast<long long>(strDist) : strDist;
     const int nearPos = segs->FirstPosAbove(c - d);
@@ -161,19 +159,37 @@ void RouteLines::Measure(RouteLine& line) const {
     line.runBegin = segs->FirstPosAbove(c - 1LL);
     line.runEnd = line.runBegin;
     while (line.runEnd < segs->Num() && segs->fixed[line.runEnd] == c) ++line.runEnd;
-    // Block crossings of a step from this line, and of a proximity probe
-    // across a step on this line, start where the group's bisection says.
-    const int isXInt = isX ? 1 : 0;
-    line.blkPos = group->IndNextHighestBlkId(c, isXInt, 0, 1);
-    const int probeLo =
-        Min(ClampToInt(static_cast<long long>(c) - blkDist), ClampToInt(static_cast<long long>(c) + blkDist));
-    line.probePos = group->IndNextHighestBlkId(probeLo, isXInt, 0, 1);
+    // Block proximity: the probe runs along this axis from c - dist to
+    // c + dist, starting where the group's bisection says.
+    const int probeA = ClampToInt(static_cast<long long>(c) - blkDist);
+    const int probeB = ClampToInt(static_cast<long long>(c) + blkDist);
+    const int probePos = group->IndNextHighestBlkId(Min(probeA, probeB), isX ? 1 : 0, 0, 1);
+    line.probeBegin = hits.Size();
+    if (!blocks->Walk(probePos, Min(probeA, probeB), Max(probeA, probeB), hits)) return false;
+    line.probeEnd = hits.Size();
+    return true;
 }
 
-RouteLines::Status RouteLines::Neighbour(int index, int dir) {
+RouteLines::Status RouteLines::MeasureStep(int index) {
+    const int lo = lines[index - base].coord;
+    const int hi = lines[index + 1 - base].coord;
+    // Stream crossings: the segments of this axis in (lo, hi], counted by a
+    // walk from the first one above lo.
+    long long crossings = 0;
+    for (int p = segs->FirstPosAbove(lo); p < segs->Num() && segs->fixed[p] <= hi; ++p) ++crossings;
+    const int blkPos = group->IndNextHighestBlkId(lo, isX ? 1 : 0, 0, 1);
+    const int begin = hits.Size();
+    if (!blocks->Walk(blkPos, lo, hi, hits)) return kOutOfMemory;
+    RouteLine& line = lines[index - base];
+    line.stepCross = ClampToInt(crossings);
+    line.stepBegin = begin;
+    line.stepEnd = hits.Size();
+    line.stepReady = 1;
+    return kOk;
+}
+
+RouteLines::Status RouteLines::FindNeighbour(int index, int dir) {
     signed char RouteLine::*const field = dir > 0 ? &RouteLine::up : &RouteLine::down;
-    const signed char known = lines[index - base].*field;
-    if (known != 0) return known > 0 ? kOk : kNoLine;
     const int coord = lines[index - base].coord;
     int next = 0;
     int nextIndex = 0;

@@ -35,6 +35,14 @@ struct RouteSegments {
     int FirstPosAbove(long long v) const;
 };
 
+// A block that a walk of the block crossing measure finds holding its running
+// point: the block's inner bounds across the walk, and the units it adds to a
+// stretch whose fixed coordinate lies within them.
+struct RouteBlockHit {
+    int loFixed, hiFixed;
+    long long units;
+};
+
 // The blocks of a group in the order of its HighX (alongX) or HighY profile,
 // with the inner bounds the block crossing walk reads.
 struct RouteBlocks {
@@ -46,24 +54,32 @@ struct RouteBlocks {
     RouteArray<Entry> entries;
 
     bool Load(CPfdGroup& g, bool alongX);
-    // The block crossing units of a stretch along the profile's axis at
-    // `fixed`, from lo to hi (lo <= hi), walked from profile position pos as
-    // the group's crossing measure walks: containment is sampled at the
-    // running point only.
-    long long CrossingUnits(int pos, int fixed, int lo, int hi) const;
+    // Walks from profile position pos over a stretch along the profile's
+    // axis from lo to hi (lo <= hi) as the group's crossing measure walks,
+    // and appends to `hits` the blocks that hold the running point and add
+    // units.  The running point moves from block to block whatever the
+    // stretch's fixed coordinate, so the crossing units of the stretch at any
+    // fixed coordinate are the units of the hits whose bounds hold it.
+    // false when memory ran out.
+    bool Walk(int pos, int lo, int hi, RouteArray<RouteBlockHit>& hits) const;
 };
 
-// One grid line and the measure positions that depend on it alone.
+// One grid line and what the measures read of it.
 struct RouteLine {
     int coord;
-    int crossPos;      // first segment position of this axis above coord
-    int runBegin;      // the segments lying on the line itself: positions
-    int runEnd;        //   runBegin .. runEnd - 1
-    int blkPos;        // first HighX/HighY position whose inner high bound lies above coord
-    int probePos;      // the same for the low end of a proximity probe around coord
+    // As the fixed line of a step along the other axis:
+    int runBegin;    // the segments lying on the line itself: positions
+    int runEnd;      //   runBegin .. runEnd - 1
+    int probeBegin;  // the hits of a block proximity probe across the line,
+    int probeEnd;    //   from coord - dist to coord + dist
+    // As the low end of a step to the next line up:
+    int stepCross;  // stream segments of this axis crossed
+    int stepBegin;  // the block hits of the step
+    int stepEnd;
     signed char up;    // 0 unknown, 1 the next line up is index + 1, -1 there is none
     signed char down;  // the same downward
     unsigned char ready;
+    unsigned char stepReady;
     unsigned char near;  // a segment of this axis lies near enough to charge proximity
 };
 
@@ -91,14 +107,31 @@ public:
     // grid's next-line and numbering lookups give it: kOk with it entered,
     // kNoLine when the grid has no move there, kInconsistent when the
     // lookups do not lead to line index + dir.
-    Status Neighbour(int index, int dir);
+    Status Neighbour(int index, int dir) {
+        const signed char known = dir > 0 ? lines[index - base].up : lines[index - base].down;
+        if (known != 0) return known > 0 ? kOk : kNoLine;
+        return FindNeighbour(index, dir);
+    }
+    // Makes the step from line index to index + 1 (both entered) known.
+    Status PrepareStep(int index) { return lines[index - base].stepReady ? kOk : MeasureStep(index); }
+    // The block crossing units of the step from line index (prepared), or
+    // of the probe across it (probe), at fixed coordinate `fixed`.
+    long long BlockUnits(const RouteLine& line, bool probe, int fixed) const {
+        long long units = 0;
+        const int end = probe ? line.probeEnd : line.stepEnd;
+        for (int h = probe ? line.probeBegin : line.stepBegin; h < end; ++h)
+            if (hits[h].loFixed <= fixed && fixed <= hits[h].hiFixed) units += hits[h].units;
+        return units;
+    }
 
     // Bytes held, for the search's memory figure.
     long long Bytes() const;
 
 private:
     bool Cover(int index);
-    void Measure(RouteLine& line) const;
+    bool Measure(RouteLine& line);
+    Status FindNeighbour(int index, int dir);
+    Status MeasureStep(int index);
 
     const CPfdGridAxis* axis;
     CPfdGroup* group;
@@ -107,6 +140,7 @@ private:
     bool isX;
     int strDist;
     int blkDist;
+    RouteArray<RouteBlockHit> hits;  // the hit lists of the lines, one after another
     RouteLine* lines;
     int base;  // line number of lines[0]
     int cap;

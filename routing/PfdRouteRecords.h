@@ -42,7 +42,7 @@ public:
     int Add(const RouteRecord& r) {
         if ((num & kChunkMask) == 0) {
             if (num >= kMaxRecords) return -1;
-            RouteRecord* chunk = NewArray<RouteRecord>(kChunkSize);
+            RouteRecord* chunk = NewArrayForOverwrite<RouteRecord>(kChunkSize);
             if (chunk == nullptr) return -1;
             if (!chunks.PushBack(chunk)) {
                 delete[] chunk;

@@ -11,7 +11,12 @@ int SlotOf(long long key, int numSlots) {
 
 }  // namespace
 
-VisitedTiles::VisitedTiles() : slots(nullptr), numSlots(0), numTiles(0), lastKey(-1), lastTile(nullptr) {}
+VisitedTiles::VisitedTiles() : slots(nullptr), numSlots(0), numTiles(0) {
+    for (int c = 0; c < kCacheSize; ++c) {
+        cacheKeys[c] = -1;
+        cacheTiles[c] = nullptr;
+    }
+}
 
 VisitedTiles::~VisitedTiles() {
     delete[] slots;
@@ -55,9 +60,10 @@ std::uint64_t* VisitedTiles::FindTile(long long key) {
         slots[s].key = key;
         slots[s].tile = numTiles++;
     }
-    lastKey = key;
-    lastTile = TileAt(slots[s].tile);
-    return lastTile;
+    const int c = CacheSlot(key);
+    cacheKeys[c] = key;
+    cacheTiles[c] = TileAt(slots[s].tile);
+    return cacheTiles[c];
 }
 
 long long VisitedTiles::Bytes() const {

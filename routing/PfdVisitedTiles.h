@@ -1,7 +1,7 @@
 // The grid nodes an indexed routed-line search has reached, one bit a node.
 // The bits come in tiles of 64 x 64 nodes, found through a small hash table,
-// so memory follows the nodes reached and not the size of the grid, and a
-// move to a neighbour almost always stays in the tile of the move before.
+// so memory follows the nodes reached and not the size of the grid; the
+// tiles of the search's front are found again through a small cache.
 // Internal.
 #ifndef PFD_VISITED_TILES_H
 #define PFD_VISITED_TILES_H
@@ -23,7 +23,8 @@ public:
     // set and now is; 0: it already was; -1: memory ran out.
     int Mark(int xIndex, int yIndex) {
         const long long key = (static_cast<long long>(xIndex >> 6) << 32) | (yIndex >> 6);
-        std::uint64_t* tile = key == lastKey ? lastTile : FindTile(key);
+        const int c = CacheSlot(key);
+        std::uint64_t* tile = cacheKeys[c] == key ? cacheTiles[c] : FindTile(key);
         if (tile == nullptr) return -1;
         std::uint64_t& word = tile[yIndex & 63];
         const std::uint64_t bit = std::uint64_t(1) << (xIndex & 63);
@@ -36,13 +37,17 @@ public:
 
 private:
     static const int kTilesPerChunk = 256;
+    static const int kCacheSize = 256;  // recently used tiles, direct-mapped
     struct Slot {
         long long key;  // -1: empty
         int tile;
     };
 
-    // The tile of key, made when new (and remembered as the last one); null
-    // when memory ran out.
+    static int CacheSlot(long long key) {
+        return static_cast<int>((key ^ (key >> 29) ^ (key >> 35)) & (kCacheSize - 1));
+    }
+    // The tile of key, made when new, and entered into the cache; null when
+    // memory ran out.
     std::uint64_t* FindTile(long long key);
     std::uint64_t* TileAt(int tile) { return chunks[tile / kTilesPerChunk] + 64 * (tile % kTilesPerChunk); }
     bool Rehash(int newSize);
@@ -51,8 +56,8 @@ private:
     int numSlots;  // a power of two, or 0
     RouteArray<std::uint64_t*> chunks;
     int numTiles;
-    long long lastKey;
-    std::uint64_t* lastTile;
+    long long cacheKeys[kCacheSize];  // -1: empty
+    std::uint64_t* cacheTiles[kCacheSize];
 };
 
 }  // namespace pfd

@@ -30,6 +30,17 @@ T* NewArray(int n) {
     return new (std::nothrow) T[static_cast<std::size_t>(n)]();
 }
 
+// NewArray without the value-initialisation, for scratch storage whose every
+// record is written before it is read (the routed-line search's path records,
+// hundreds of megabytes in a large search): zeroing it first would touch the
+// memory twice.
+template <class T>
+T* NewArrayForOverwrite(int n) {
+    if (n <= 0) return nullptr;
+    if (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0) return nullptr;
+    return new (std::nothrow) T[static_cast<std::size_t>(n)];
+}
+
 // Reallocates `list` to `newCap` records, moving the first `num` across.
 // Returns false, leaving `list` as it was, when memory runs out.  A capacity of
 // 0 releases the array.
