@@ -12,10 +12,12 @@
 // copy, where only memory safety is checked.
 #include "FuzzOperations.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "Invariants.h"
@@ -180,6 +182,8 @@ struct Ctx {
     int cur = 0;
     int ints[kBuf];
     PfdAuxId auxes[kBuf];
+    // What an operation found wrong with a result, empty when nothing.
+    std::string failure;
 
     Ctx(const uint8_t* data, size_t size) : in(data, size) {}
     TestDrawing& D() { return *drawings[cur]; }
@@ -761,6 +765,54 @@ void OpRoutedLine(Ctx& c) {
         d.GetRoutedLine(x1, y1, x2, y2, maxPoints, n, xs, ys);
 }
 
+// The bounded routed line runs on grids of any size: the bound keeps every
+// search short.  A route found must run orthogonally from the start to the
+// end without two segments on one line, and must be the route of the
+// unbounded search; a search that finds none writes nothing.
+std::string CheckBoundedRoute(int result, int n, const int* xs, const int* ys, int x1, int y1, int x2, int y2,
+                              int maxPoints) {
+    if (result != 1)
+        return result == 0 || result == -1 ? (n == -7 ? "" : "wrote a point count without a route")
+                                           : "result not 1, 0 or -1";
+    if (n < 2 || n > maxPoints) return "point count out of range";
+    if (xs[0] != x1 || ys[0] != y1 || xs[n - 1] != x2 || ys[n - 1] != y2) return "route misses its ends";
+    for (int i = 0; i + 1 < n; ++i) {
+        if ((xs[i] == xs[i + 1]) == (ys[i] == ys[i + 1])) return "step not orthogonal";
+        if (i + 2 < n && ((xs[i] == xs[i + 1] && xs[i + 1] == xs[i + 2]) ||
+                          (ys[i] == ys[i + 1] && ys[i + 1] == ys[i + 2])))
+            return "two segments on one line";
+    }
+    return "";
+}
+
+void OpBoundedRoutedLine(Ctx& c) {
+    TestDrawing& d = c.D();
+    int g = c.Grp(), x1 = c.in.Coord(), y1 = c.in.Coord(), x2 = c.in.Coord(), y2 = c.in.Coord();
+    int maxPoints = c.in.Count(), n = -7;
+    if (maxPoints > kBuf / 2) maxPoints = kBuf / 2;
+    int* xs = c.Ints();
+    int* ys = c.ints + kBuf / 2;
+    int maxNodes = 1 + ((c.in.Byte() << 6) | (c.in.Byte() & 63));
+    const bool inGroup = g >= 0 && g < d.NumGroups() && c.in.Bit();
+    if (!inGroup) g = d.masterGroupId;
+    const bool hasGroup = g >= 0 && g < d.NumGroups();
+    // No bound (0 or less) only where the unbounded search is short anyway.
+    if (c.in.Byte() % 8 == 0 && (!hasGroup || RouteGridIsSmall(d.GetGroupList()[g]))) maxNodes = -c.in.Byte();
+    const auto route = [&](int bound, int& count, int* rx, int* ry) {
+        return inGroup ? d.GetGroupList()[g].GetRoutedLine(x1, y1, x2, y2, maxPoints, count, rx, ry, bound)
+                       : d.GetRoutedLine(x1, y1, x2, y2, maxPoints, count, rx, ry, bound);
+    };
+    const int result = route(maxNodes, n, xs, ys);
+    c.failure = CheckBoundedRoute(result, n, xs, ys, x1, y1, x2, y2, maxPoints);
+    if (!c.failure.empty() || result != 1 || maxNodes <= 0) return;
+    // The same search without a bound stops where the bounded one did.
+    std::vector<int> fx(static_cast<size_t>(maxPoints)), fy(static_cast<size_t>(maxPoints));
+    int fn = -7;
+    if (route(0, fn, fx.data(), fy.data()) != 1 || fn != n || !std::equal(fx.begin(), fx.begin() + n, xs) ||
+        !std::equal(fy.begin(), fy.begin() + n, ys))
+        c.failure = "the bound changed the route";
+}
+
 // ---- Group members ------------------------------------------------------------
 
 void GroupQueries(Ctx& c, CPfdGroup& g) {
@@ -1116,6 +1168,7 @@ const NamedOp kOps[] = {
     {"QuickRoute", OpQuickRoute},
     {"RouteMeasures", OpRouteMeasures},
     {"RoutedLine", OpRoutedLine},
+    {"BoundedRoutedLine", OpBoundedRoutedLine},
 };
 
 const size_t kNumOps = sizeof kOps / sizeof kOps[0];
@@ -1139,6 +1192,8 @@ std::string RunOperations(const uint8_t* data, size_t size, bool trace) {
         const NamedOp& op = kOps[code];
         if (trace) std::fprintf(stderr, "%d: %s on drawing %d\n", step, op.name, c.cur);
         op.run(c);
+        if (!c.failure.empty())
+            return "operation " + std::to_string(step) + " (" + op.name + "): " + c.failure;
         for (int k = 0; k < 2; ++k) {
             ::testing::AssertionResult ok = DrawingInvariantsHold(*c.drawings[k]);
             if (!ok) {

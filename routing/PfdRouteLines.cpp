@@ -90,11 +90,15 @@ RouteLines::RouteLines()
       isX(true),
       strDist(0),
       blkDist(0),
+      links(nullptr),
       lines(nullptr),
       base(0),
       cap(0) {}
 
-RouteLines::~RouteLines() { delete[] lines; }
+RouteLines::~RouteLines() {
+    delete[] lines;
+    delete[] links;
+}
 
 void RouteLines::Setup(const CPfdGridAxis* a, CPfdGroup* g, const RouteSegments* s, const RouteBlocks* b,
                        bool x, int sDist, int bDist) {
@@ -129,10 +133,20 @@ bool RouteLines::Cover(int index) {
     if (hi > static_cast<long long>(INT_MAX) + 1) hi = static_cast<long long>(INT_MAX) + 1;
     if (hi - lo > INT_MAX) return false;
     RouteLine* fresh = NewArray<RouteLine>(static_cast<int>(hi - lo));
-    if (fresh == nullptr) return false;
-    if (cap > 0) std::memcpy(fresh + (base - lo), lines, sizeof(RouteLine) * static_cast<size_t>(cap));
+    unsigned char* freshLinks = NewArray<unsigned char>(static_cast<int>(hi - lo));
+    if (fresh == nullptr || freshLinks == nullptr) {
+        delete[] fresh;
+        delete[] freshLinks;
+        return false;
+    }
+    if (cap > 0) {
+        std::memcpy(fresh + (base - lo), lines, sizeof(RouteLine) * static_cast<size_t>(cap));
+        std::memcpy(freshLinks + (base - lo), links, static_cast<size_t>(cap));
+    }
     delete[] lines;
+    delete[] links;
     lines = fresh;
+    links = freshLinks;
     base = static_cast<int>(lo);
     cap = static_cast<int>(hi - lo);
     return true;
@@ -189,20 +203,20 @@ RouteLines::Status RouteLines::MeasureStep(int index) {
 }
 
 RouteLines::Status RouteLines::FindNeighbour(int index, int dir) {
-    signed char RouteLine::*const field = dir > 0 ? &RouteLine::up : &RouteLine::down;
+    const int shift = dir > 0 ? 0 : 2;
     const int coord = lines[index - base].coord;
     int next = 0;
     int nextIndex = 0;
     const bool found = (dir > 0 ? axis->NextHigher(coord, next) : axis->NextLower(coord, next)) &&
                        axis->GetIndex(next, nextIndex);
     if (!found) {
-        lines[index - base].*field = -1;
+        links[index - base] |= static_cast<unsigned char>(kUnlinked << shift);
         return kNoLine;
     }
     if (static_cast<long long>(nextIndex) != static_cast<long long>(index) + dir) return kInconsistent;
     const Status s = Enter(nextIndex, next);  // may move the lines
     if (s != kOk) return s;
-    lines[index - base].*field = 1;
+    links[index - base] |= static_cast<unsigned char>(kLinked << shift);
     return kOk;
 }
 

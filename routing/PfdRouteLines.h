@@ -76,8 +76,6 @@ struct RouteLine {
     int stepCross;  // stream segments of this axis crossed
     int stepBegin;  // the block hits of the step
     int stepEnd;
-    signed char up;    // 0 unknown, 1 the next line up is index + 1, -1 there is none
-    signed char down;  // the same downward
     unsigned char ready;
     unsigned char stepReady;
     unsigned char near;  // a segment of this axis lies near enough to charge proximity
@@ -108,8 +106,9 @@ public:
     // kNoLine when the grid has no move there, kInconsistent when the
     // lookups do not lead to line index + dir.
     Status Neighbour(int index, int dir) {
-        const signed char known = dir > 0 ? lines[index - base].up : lines[index - base].down;
-        if (known != 0) return known > 0 ? kOk : kNoLine;
+        const unsigned char known = links[index - base] >> (dir > 0 ? 0 : 2);
+        if (known & kLinked) return kOk;
+        if (known & kUnlinked) return kNoLine;
         return FindNeighbour(index, dir);
     }
     // Makes the step from line index to index + 1 (both entered) known.
@@ -140,6 +139,11 @@ private:
     bool isX;
     int strDist;
     int blkDist;
+    // What is known of each line's neighbours, in two bits a direction (up in
+    // the low two): kLinked, kUnlinked or neither.  Kept apart from the lines
+    // so that the check of every move reads one byte.
+    static const unsigned char kLinked = 1, kUnlinked = 2;
+    unsigned char* links;
     RouteArray<RouteBlockHit> hits;  // the hit lists of the lines, one after another
     RouteLine* lines;
     int base;  // line number of lines[0]

@@ -6,6 +6,10 @@ namespace {
 
 constexpr int kQuickRoutePoints = 12;  // the quick route never has more
 constexpr int kRoutedLinePoints = 4096;
+// The most grid nodes one routed-line search may expand: a few tenths of a
+// second, so that no stream holds the tool for much more than a second over
+// its two searches.  A search that reaches it counts as finding no route.
+constexpr int kRoutedLineNodes = 5000000;
 
 // Removes points that add nothing to an orthogonal path: repeated points,
 // points where the path runs straight on, and the tips of spikes where it
@@ -125,8 +129,8 @@ bool CFlowsheetDrawing::RoutedLine(AuxPort src, AuxPort sink, bool reversed, Pol
     int n = 1;
     xs[0] = fromX;
     ys[0] = fromY;
-    if ((fromX != toX || fromY != toY) &&
-        !GetRoutedLine(fromX, fromY, toX, toY, kRoutedLinePoints, n, xs.data(), ys.data()))
+    if ((fromX != toX || fromY != toY) && GetRoutedLine(fromX, fromY, toX, toY, kRoutedLinePoints, n,
+                                                        xs.data(), ys.data(), kRoutedLineNodes) != 1)
         return false;
     if (reversed) {
         std::reverse(xs.begin(), xs.begin() + n);
