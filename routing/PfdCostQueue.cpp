@@ -9,15 +9,15 @@ const int kMaxBuckets = 1 << 16;
 }  // namespace
 
 CostQueue::CostQueue()
-    : records(nullptr), heads(nullptr), tails(nullptr), mask(0), cur(0), inRing(0), heapOnly(false) {}
+    : paths(nullptr), heads(nullptr), tails(nullptr), mask(0), cur(0), inRing(0), heapOnly(false) {}
 
 CostQueue::~CostQueue() {
     delete[] heads;
     delete[] tails;
 }
 
-bool CostQueue::Setup(RouteRecords* recs, long long span) {
-    records = recs;
+bool CostQueue::Setup(RouteOpenPaths* open, long long span) {
+    paths = open;
     int buckets = 64;
     while (buckets < span && buckets < kMaxBuckets) buckets *= 2;
     heads = NewArray<int>(buckets);
@@ -28,40 +28,40 @@ bool CostQueue::Setup(RouteRecords* recs, long long span) {
     return true;
 }
 
-void CostQueue::Append(int cost, int rec) {
+void CostQueue::Append(int cost, int slot) {
     const int b = static_cast<int>(cost & mask);
-    (*records)[rec].next = -1;
+    (*paths)[slot].next = -1;
     if (heads[b] < 0)
-        heads[b] = rec;
+        heads[b] = slot;
     else
-        (*records)[tails[b]].next = rec;
-    tails[b] = rec;
+        (*paths)[tails[b]].next = slot;
+    tails[b] = slot;
     ++inRing;
 }
 
-bool CostQueue::Insert(int cost, int rec) {
-    if (heapOnly) return HeapPush(MakeKey(cost, rec));
+bool CostQueue::Insert(int cost, int slot) {
+    if (heapOnly) return HeapPush(MakeWaiting(cost, slot));
     if (inRing == 0 && heap.Size() == 0) cur = cost;
     if (cost < cur) {
         if (!ToHeapOnly()) return false;
-        return HeapPush(MakeKey(cost, rec));
+        return HeapPush(MakeWaiting(cost, slot));
     }
     if (cost - cur <= mask) {
-        Append(cost, rec);
+        Append(cost, slot);
         return true;
     }
-    return HeapPush(MakeKey(cost, rec));
+    return HeapPush(MakeWaiting(cost, slot));
 }
 
 void CostQueue::Pull() {
     while (heap.Size() > 0 && CostOf(heap[0]) - cur <= mask) {
-        const Key k = HeapPop();
-        Append(CostOf(k), RecOf(k));
+        const Waiting w = HeapPop();
+        Append(CostOf(w), w.slot);
     }
 }
 
 int CostQueue::Pop() {
-    if (heapOnly) return heap.Size() > 0 ? RecOf(HeapPop()) : -1;
+    if (heapOnly) return heap.Size() > 0 ? HeapPop().slot : -1;
     if (inRing == 0) {
         if (heap.Size() == 0) return -1;
         cur = CostOf(heap[0]);
@@ -72,10 +72,10 @@ int CostQueue::Pop() {
         Pull();
     }
     const int b = static_cast<int>(cur & mask);
-    const int rec = heads[b];
-    heads[b] = (*records)[rec].next;
+    const int slot = heads[b];
+    heads[b] = (*paths)[slot].next;
     --inRing;
-    return rec;
+    return slot;
 }
 
 bool CostQueue::ToHeapOnly() {
@@ -84,8 +84,8 @@ bool CostQueue::ToHeapOnly() {
     if (!heap.Reserve(static_cast<int>(heap.Size() + inRing))) return false;
     for (long long c = cur; inRing > 0; ++c) {
         const int b = static_cast<int>(c & mask);
-        for (int rec = heads[b]; rec >= 0; rec = (*records)[rec].next) {
-            HeapPush(MakeKey(static_cast<int>(c), rec));
+        for (int slot = heads[b]; slot >= 0; slot = (*paths)[slot].next) {
+            HeapPush(MakeWaiting(static_cast<int>(c), slot));
             --inRing;
         }
         heads[b] = -1;
@@ -94,30 +94,30 @@ bool CostQueue::ToHeapOnly() {
     return true;
 }
 
-bool CostQueue::HeapPush(Key k) {
-    if (!heap.PushBack(k)) return false;
+bool CostQueue::HeapPush(const Waiting& w) {
+    if (!heap.PushBack(w)) return false;
     int i = heap.Size() - 1;
     while (i > 0) {
         const int parent = (i - 1) / 2;
-        if (heap[parent] <= k) break;
+        if (heap[parent].key <= w.key) break;
         heap[i] = heap[parent];
         i = parent;
     }
-    heap[i] = k;
+    heap[i] = w;
     return true;
 }
 
-CostQueue::Key CostQueue::HeapPop() {
-    const Key top = heap[0];
-    const Key last = heap.Back();
+CostQueue::Waiting CostQueue::HeapPop() {
+    const Waiting top = heap[0];
+    const Waiting last = heap.Back();
     heap.PopBack();
     const int n = heap.Size();
     int i = 0;
     for (;;) {
         int child = 2 * i + 1;
         if (child >= n) break;
-        if (child + 1 < n && heap[child + 1] < heap[child]) ++child;
-        if (last <= heap[child]) break;
+        if (child + 1 < n && heap[child + 1].key < heap[child].key) ++child;
+        if (last.key <= heap[child].key) break;
         heap[i] = heap[child];
         i = child;
     }
@@ -125,6 +125,8 @@ CostQueue::Key CostQueue::HeapPop() {
     return top;
 }
 
-long long CostQueue::Bytes() const { return 8LL * (mask + 1) + 8LL * heap.Size(); }
+long long CostQueue::Bytes() const {
+    return 8LL * (mask + 1) + static_cast<long long>(sizeof(Waiting)) * heap.Size();
+}
 
 }  // namespace pfd

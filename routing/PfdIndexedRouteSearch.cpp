@@ -19,7 +19,7 @@ long long CPfdIndexedRouteSearch::Bytes() const {
     const long long segs = 12LL * (segsX.Num() + segsY.Num());
     const long long blocks = static_cast<long long>(sizeof(pfd::RouteBlocks::Entry)) *
                              (blocksX.entries.Size() + blocksY.entries.Size());
-    return segs + blocks + linesX.Bytes() + linesY.Bytes() + records.Bytes() + queue.Bytes() +
+    return segs + blocks + linesX.Bytes() + linesY.Bytes() + records.Bytes() + open.Bytes() + queue.Bytes() +
            visited.Bytes();
 }
 
@@ -28,13 +28,14 @@ int CPfdIndexedRouteSearch::Run(int sx, int sy, int ex, int ey, int maxPoints, i
     const int init = Init(sx, sy, ex, ey);
     if (init != 1) return init == kInconsistentLines ? kUnsupported : kNoRoute;
     for (;;) {
-        const int rec = queue.Pop();
-        if (rec < 0) return kNoRoute;
-        if (records[rec].ix == endIx && records[rec].iy == endIy)
-            return WriteRoute(rec, maxPoints, numPoints, xs, ys);
+        const int slot = queue.Pop();
+        if (slot < 0) return kNoRoute;
+        const pfd::RouteOpenPath path = open[slot];
+        if (path.ix == endIx && path.iy == endIy) return WriteRoute(path, maxPoints, numPoints, xs, ys);
         if (maxNodes > 0 && numExpanded >= maxNodes) return kBoundReached;
         ++numExpanded;
-        const int expanded = Expand(rec);
+        open.Free(slot);
+        const int expanded = Expand(path);
         if (expanded != 1) return expanded == kInconsistentLines ? kUnsupported : kNoRoute;
     }
 }
@@ -67,28 +68,30 @@ int CPfdIndexedRouteSearch::Init(int sx, int sy, int ex, int ey) {
     // The window of costs one step can add: length and distance to go, a
     // bend, and every penalty per unit of a coarse step.
     const long long step = grid.coarseStep;
-    if (!queue.Setup(&records, 4 * (step * 1200 + 400))) return 0;
-    pfd::RouteRecord start{};
-    start.SetParentAxis(-1, pfd::RouteRecord::kNone);
+    if (!queue.Setup(&open, 4 * (step * 1200 + 400))) return 0;
+    pfd::RouteOpenPath start{};
+    start.rec = records.AddStart();
     start.ix = ix;
     start.iy = iy;
-    const int rec = records.Add(start);
-    if (rec < 0 || !queue.Insert(0, rec)) return 0;
+    if (start.rec < 0) return 0;
+    const int slot = open.Add(start);
+    if (slot < 0 || !queue.Insert(0, slot)) return 0;
     return visited.Mark(ix, iy) == 1 ? 1 : 0;
 }
 
-int CPfdIndexedRouteSearch::Expand(int rec) {
+int CPfdIndexedRouteSearch::Expand(const pfd::RouteOpenPath& from) {
     // Right, up, left, down: along x or y, towards higher or lower lines.
     static const struct {
         bool alongX;
         int dir;
-    } kMoves[4] = {{true, +1}, {false, +1}, {true, -1}, {false, -1}};
-    const int ix = records[rec].ix;
-    const int iy = records[rec].iy;
+        int step;
+    } kMoves[4] = {{true, +1, pfd::RouteRecords::kRight},
+                   {false, +1, pfd::RouteRecords::kUp},
+                   {true, -1, pfd::RouteRecords::kLeft},
+                   {false, -1, pfd::RouteRecords::kDown}};
     for (const auto& move : kMoves) {
         pfd::RouteLines& lines = move.alongX ? linesX : linesY;
-        const int from = move.alongX ? ix : iy;
-        switch (lines.Neighbour(from, move.dir)) {
+        switch (lines.Neighbour(move.alongX ? from.ix : from.iy, move.dir)) {
             case pfd::RouteLines::kOk:
                 break;
             case pfd::RouteLines::kNoLine:
@@ -98,27 +101,25 @@ int CPfdIndexedRouteSearch::Expand(int rec) {
             case pfd::RouteLines::kInconsistent:
                 return kInconsistentLines;
         }
-        const int nx = move.alongX ? ix + move.dir : ix;
-        const int ny = move.alongX ? iy : iy + move.dir;
+        const int nx = move.alongX ? from.ix + move.dir : from.ix;
+        const int ny = move.alongX ? from.iy : from.iy + move.dir;
         const int fresh = visited.Mark(nx, ny);
         if (fresh < 0) return kOutOfMemory;
         if (fresh == 0) continue;
-        if (Extend(rec, move.alongX, nx, ny) < 0) return kOutOfMemory;
+        if (!Extend(from, move.step, nx, ny)) return kOutOfMemory;
     }
     return 1;
 }
 
-int CPfdIndexedRouteSearch::Extend(int rec, bool alongX, int nx, int ny) {
-    const pfd::RouteRecord& from = records[rec];
-    pfd::RouteRecord to = from;
-    const int axis = alongX ? pfd::RouteRecord::kAlongX : pfd::RouteRecord::kAlongY;
-    to.SetParentAxis(rec, axis);
+bool CPfdIndexedRouteSearch::Extend(const pfd::RouteOpenPath& from, int step, int nx, int ny) {
+    const bool alongX = step == pfd::RouteRecords::kRight || step == pfd::RouteRecords::kLeft;
+    pfd::RouteOpenPath to = from;
     to.ix = nx;
     to.iy = ny;
     int cost = 0;
     // The first segment of a path leaves the start point and is never
     // evaluated: the path keeps the start's costs, all 0.
-    if (from.LastAxis() != pfd::RouteRecord::kNone) {
+    if (records.HasStep(from.rec)) {
         pfd::RouteLines& along = alongX ? linesX : linesY;
         const pfd::RouteLines& across = alongX ? linesY : linesX;
         const pfd::RouteSegments& parallel = alongX ? segsY : segsX;  // segments along the step's line
@@ -150,37 +151,52 @@ int CPfdIndexedRouteSearch::Extend(int rec, bool alongX, int nx, int ny) {
                                      pfd::kStrCrossingWeight * sc + pfd::kStrCoincidenceWeight * so);
         to.blkCost =
             pfd::ClampToInt(to.blkCost + pfd::kBlkProximityWeight * bp + pfd::kBlkCrossingWeight * bc);
-        to.bendCost = pfd::ClampToInt(to.bendCost + (axis != from.LastAxis() ? pfd::kBendCost : 0));
+        const bool wasAlongX = (records.StepDir(from.rec) & 1) == 0;
+        to.bendCost = pfd::ClampToInt(to.bendCost + (alongX != wasAlongX ? pfd::kBendCost : 0));
         const int reachedAlong = (a2Index > a1Index ? hi : lo).coord;
         const long long remaining = alongX ? pfd::AbsDiff(endY, fixed) + pfd::AbsDiff(endX, reachedAlong)
                                            : pfd::AbsDiff(endX, fixed) + pfd::AbsDiff(endY, reachedAlong);
         cost = pfd::ClampToInt(static_cast<long long>(to.strCost) + to.blkCost + to.bendCost +
                                pfd::kLengthWeight * (to.length + remaining));
     }
-    const int made = records.Add(to);
-    if (made < 0 || !queue.Insert(cost, made)) return -1;
-    return made;
+    to.rec = records.AddStep(from.rec, step);
+    if (to.rec < 0) return false;
+    const int slot = open.Add(to);
+    return slot >= 0 && queue.Insert(cost, slot);
 }
 
-int CPfdIndexedRouteSearch::WriteRoute(int rec, int maxPoints, int& numPoints, int* xs, int* ys) const {
-    // A record is a point of the route when it ends a run of steps along one
-    // axis: the last record, and every one whose successor turns.
+int CPfdIndexedRouteSearch::WriteRoute(const pfd::RouteOpenPath& end, int maxPoints, int& numPoints, int* xs,
+                                       int* ys) const {
+    // Walking back from the end: a path ends a run of steps along one axis,
+    // and so is a point of the route, when it is the last path or the step
+    // after it turns.
     int n = 1;
-    int nextAxis = -1;
-    for (int k = rec; records[k].Parent() >= 0; k = records[k].Parent()) {
-        if (records[k].LastAxis() != nextAxis) ++n;
-        nextAxis = records[k].LastAxis();
+    int nextAlongX = -1;
+    for (int k = end.rec; records.HasStep(k); k = records.Parent(k)) {
+        const int alongX = (records.StepDir(k) & 1) == 0 ? 1 : 0;
+        if (alongX != nextAlongX) ++n;
+        nextAlongX = alongX;
     }
     if (n > maxPoints || xs == nullptr || ys == nullptr) return kNoRoute;
     int i = n - 1;
-    nextAxis = -1;
-    for (int k = rec; records[k].Parent() >= 0; k = records[k].Parent()) {
-        if (records[k].LastAxis() != nextAxis) {
-            xs[i] = linesX.At(records[k].ix).coord;
-            ys[i] = linesY.At(records[k].iy).coord;
+    int ix = end.ix, iy = end.iy;
+    nextAlongX = -1;
+    for (int k = end.rec; records.HasStep(k); k = records.Parent(k)) {
+        const int dir = records.StepDir(k);
+        const int alongX = (dir & 1) == 0 ? 1 : 0;
+        if (alongX != nextAlongX) {
+            xs[i] = linesX.At(ix).coord;
+            ys[i] = linesY.At(iy).coord;
             --i;
         }
-        nextAxis = records[k].LastAxis();
+        nextAlongX = alongX;
+        // Back to the node the step left: right and up came from one line
+        // lower, left and down from one line higher.
+        const int back = dir < 2 ? -1 : 1;
+        if (alongX)
+            ix += back;
+        else
+            iy += back;
     }
     xs[0] = startX;
     ys[0] = startY;

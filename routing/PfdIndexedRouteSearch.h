@@ -7,8 +7,9 @@
 //   measure positions that depend on it alone are looked up once per search
 //   (pfd::RouteLines), so a step's costs are the measures' walks started at
 //   known positions.
-// - A path is one record linked to the path it extends; its points are
-//   rebuilt once, for the route found.
+// - A path is a link to the path it extends and the step's direction; its
+//   points are rebuilt once, for the route found.  Costs are kept only while
+//   a path waits in the queue.
 // - The queue takes paths out in (cost, insertion) order in constant time per
 //   path (pfd::CostQueue); reached nodes are bits in tiles.
 //
@@ -52,11 +53,11 @@ public:
 private:
     // The steps of Run.
     int Init(int startX, int startY, int endX, int endY);
-    int Expand(int rec);
-    // The record of the path rec extended by one step along x (alongX) or y
-    // to the node (ix, iy); -1 when memory ran out.
-    int Extend(int rec, bool alongX, int ix, int iy);
-    int WriteRoute(int rec, int maxPoints, int& numPoints, int* xs, int* ys) const;
+    int Expand(const pfd::RouteOpenPath& from);
+    // Queues the path `from` extended by one step (a RouteRecords direction)
+    // to the node (ix, iy); false when memory ran out.
+    bool Extend(const pfd::RouteOpenPath& from, int step, int ix, int iy);
+    int WriteRoute(const pfd::RouteOpenPath& end, int maxPoints, int& numPoints, int* xs, int* ys) const;
 
     CPfdGroup* group;
     CPfdRouteGrid grid;
@@ -64,6 +65,7 @@ private:
     pfd::RouteBlocks blocksX, blocksY;  // blocks in HighX and HighY order
     pfd::RouteLines linesX, linesY;
     pfd::RouteRecords records;
+    pfd::RouteOpenPaths open;
     pfd::CostQueue queue;
     pfd::VisitedTiles visited;
     int startX, startY, endX, endY;
