@@ -3,6 +3,7 @@
 // Reports the grid nodes the searches expand per second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct Scene {
     }
 };
 
+// The largest memory of an indexed search per node it expanded, over the
+// searches of a benchmark that expanded at least 10,000 nodes.
+double largestBytesPerNode = 0;
+
 // Runs one request with the search GetRoutedLine uses (indexed) or with the
 // plain step-by-step search; adds the nodes it expanded.
 int RouteOnce(CPfdGroup& g, const Request& r, bool indexed, std::vector<int>& xs, std::vector<int>& ys,
@@ -66,6 +71,9 @@ int RouteOnce(CPfdGroup& g, const Request& r, bool indexed, std::vector<int>& xs
         CPfdIndexedRouteSearch search(&g);
         const int found = search.Run(r.sx, r.sy, r.ex, r.ey, maxPoints, n, xs.data(), ys.data(), 0);
         expanded += search.numExpanded;
+        if (search.numExpanded >= 10000)
+            largestBytesPerNode = std::max(largestBytesPerNode, static_cast<double>(search.Bytes()) /
+                                                                    static_cast<double>(search.numExpanded));
         return found == CPfdIndexedRouteSearch::kFound;
     }
     CPfdRouteSearch search(&g);
@@ -78,6 +86,8 @@ int RouteOnce(CPfdGroup& g, const Request& r, bool indexed, std::vector<int>& xs
 }
 
 void SetNodeCounters(benchmark::State& state, long long expanded, long long routes, long long found) {
+    state.counters["bytes_per_node"] = largestBytesPerNode;
+    largestBytesPerNode = 0;
     state.counters["nodes_per_s"] =
         benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
     state.counters["nodes_per_route"] = static_cast<double>(expanded) / static_cast<double>(routes);

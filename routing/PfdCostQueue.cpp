@@ -126,7 +126,7 @@ CostQueue::Waiting CostQueue::HeapPop() {
 }
 
 long long CostQueue::Bytes() const {
-    return 8LL * (mask + 1) + static_cast<long long>(sizeof(Waiting)) * heap.Size();
+    return 8LL * (mask + 1) + static_cast<long long>(sizeof(Waiting)) * heap.Capacity();
 }
 
 }  // namespace pfd

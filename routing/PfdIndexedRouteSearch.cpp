@@ -65,10 +65,12 @@ int CPfdIndexedRouteSearch::Init(int sx, int sy, int ex, int ey) {
     if (linesX.Enter(ix, sx) != pfd::RouteLines::kOk || linesY.Enter(iy, sy) != pfd::RouteLines::kOk)
         return 0;
 
-    // The window of costs one step can add: length and distance to go, a
-    // bend, and every penalty per unit of a coarse step.
+    // The window of costs the queue holds in buckets: what a step usually
+    // adds (length and distance to go, a bend, the stream and proximity
+    // penalties of a coarse step); a step through a block adds more, and
+    // its path waits in the queue's heap until the window reaches it.
     const long long step = grid.coarseStep;
-    if (!queue.Setup(&open, 4 * (step * 1200 + 400))) return 0;
+    if (!queue.Setup(&open, 8 * step + 2048)) return 0;
     pfd::RouteOpenPath start{};
     start.rec = records.AddStart();
     start.ix = ix;

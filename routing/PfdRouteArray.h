@@ -30,6 +30,7 @@ public:
     }
 
     int Size() const { return num; }
+    int Capacity() const { return cap; }
     T* Data() { return items; }
     const T* Data() const { return items; }
     T& operator[](int i) { return items[i]; }

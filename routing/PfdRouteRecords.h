@@ -24,13 +24,6 @@ public:
     // Path numbers stay below this, so that a link fits its 32 bits.
     static const int kMaxRecords = 1 << 28;
 
-    RouteRecords() : num(0) {}
-    ~RouteRecords() {
-        for (int c = 0; c < chunks.Size(); ++c) delete[] chunks[c];
-    }
-    RouteRecords(const RouteRecords&) = delete;
-    RouteRecords& operator=(const RouteRecords&) = delete;
-
     // The path of one point, the start; its number, or -1 when memory ran out.
     int AddStart() { return Add(0); }
     // The path `parent` extended by a step in direction dir; its number, or
@@ -39,34 +32,19 @@ public:
         return Add((static_cast<unsigned>(parent + 1) << 3) | 4u | static_cast<unsigned>(dir));
     }
     // The path this one extends, -1 for the start.
-    int Parent(int r) const { return static_cast<int>(At(r) >> 3) - 1; }
-    bool HasStep(int r) const { return (At(r) & 4u) != 0; }
-    int StepDir(int r) const { return static_cast<int>(At(r) & 3u); }
-    int Size() const { return num; }
-    long long Bytes() const { return static_cast<long long>(chunks.Size()) * kChunkSize * 4; }
+    int Parent(int r) const { return static_cast<int>(links[r] >> 3) - 1; }
+    bool HasStep(int r) const { return (links[r] & 4u) != 0; }
+    int StepDir(int r) const { return static_cast<int>(links[r] & 3u); }
+    int Size() const { return links.Size(); }
+    long long Bytes() const { return 4LL * links.Capacity(); }
 
 private:
-    static const int kChunkBits = 16;
-    static const int kChunkSize = 1 << kChunkBits;
-    static const int kChunkMask = kChunkSize - 1;
-
-    unsigned At(int r) const { return chunks[r >> kChunkBits][r & kChunkMask]; }
     int Add(unsigned link) {
-        if ((num & kChunkMask) == 0) {
-            if (num >= kMaxRecords) return -1;
-            unsigned* chunk = NewArrayForOverwrite<unsigned>(kChunkSize);
-            if (chunk == nullptr) return -1;
-            if (!chunks.PushBack(chunk)) {
-                delete[] chunk;
-                return -1;
-            }
-        }
-        chunks[num >> kChunkBits][num & kChunkMask] = link;
-        return num++;
+        if (links.Size() >= kMaxRecords || !links.PushBack(link)) return -1;
+        return links.Size() - 1;
     }
 
-    RouteArray<unsigned*> chunks;
-    int num;
+    RouteArray<unsigned> links;
 };
 
 // A path waiting in the queue.
@@ -101,7 +79,7 @@ public:
     RouteOpenPath& operator[](int s) { return slots[s]; }
     const RouteOpenPath& operator[](int s) const { return slots[s]; }
     long long Bytes() const {
-        return static_cast<long long>(slots.Size()) * static_cast<long long>(sizeof(RouteOpenPath));
+        return static_cast<long long>(slots.Capacity()) * static_cast<long long>(sizeof(RouteOpenPath));
     }
 
 private:

@@ -36,7 +36,7 @@ public:
     long long Bytes() const;
 
 private:
-    static const int kTilesPerChunk = 256;
+    static const int kTilesPerChunk = 16;
     static const int kCacheSize = 256;  // recently used tiles, direct-mapped
     struct Slot {
         long long key;  // -1: empty
