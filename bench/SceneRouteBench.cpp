@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -186,16 +187,21 @@ int DumpRoutes(int argc, char** argv) {
     std::fprintf(out, "# %s routed by %s\n", name.c_str(),
                  router == Router::kQuick ? "GetQuickRoute" : "GetRoutedLine");
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     const size_t count = std::min(first, sc.conns.size());
     const Tally t = RouteAll(d, sc, router, count, router == Router::kRouted, out);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     std::fclose(out);
     std::fprintf(stderr, "%s: %lld routes found, %lld refused, %.3f s (%.3f ms per connection)", name.c_str(),
                  t.found, t.refused, seconds, 1e3 * seconds / static_cast<double>(count));
     if (router == Router::kRouted)
         std::fprintf(stderr, ", %lld nodes expanded (%.2f million per second)", t.expanded,
                      1e-6 * static_cast<double>(t.expanded) / seconds);
-    std::fputc('\n', stderr);
+    // On a machine that other work shares, the process's CPU time is the
+    // steadier figure.
+    std::fprintf(stderr, "; CPU %.3f s (%.3f ms per connection)\n", cpuSeconds,
+                 1e3 * cpuSeconds / static_cast<double>(count));
     return 0;
 }
 
