@@ -113,6 +113,34 @@ int CPfdIndexedRouteSearch::Expand(const pfd::RouteOpenPath& from) {
     return 1;
 }
 
+bool CPfdIndexedRouteSearch::MeasureStep(bool alongX, int fromIndex, int toIndex, int fixedIndex,
+                                         StepUnits& u) {
+    pfd::RouteLines& along = alongX ? linesX : linesY;
+    const pfd::RouteLines& across = alongX ? linesY : linesX;
+    const pfd::RouteSegments& parallel = alongX ? segsY : segsX;  // segments on the step's line
+    const int loIndex = pfd::Min(fromIndex, toIndex);
+    if (along.PrepareStep(loIndex) != pfd::RouteLines::kOk) return false;
+    const pfd::RouteLine& lo = along.At(loIndex);
+    const pfd::RouteLine& hi = along.At(loIndex + 1);
+    const pfd::RouteLine& line = across.At(fixedIndex);
+    u.fixed = line.coord;
+    u.reached = (toIndex > fromIndex ? hi : lo).coord;
+    u.length = static_cast<long long>(hi.coord) - lo.coord;
+    u.strProximity = pfd::ClampToInt(line.near ? u.length : 0);
+    u.strCrossings = lo.stepCross;
+    long long shared = 0;
+    for (int p = line.runBegin; p < line.runEnd; ++p) {
+        const long long s =
+            static_cast<long long>(pfd::Min(parallel.hi[p], hi.coord)) - pfd::Max(parallel.lo[p], lo.coord);
+        if (s > 0) shared += s;
+    }
+    u.strCoincidence = pfd::ClampToInt(shared);
+    const bool nearBlock = across.BlockUnits(line, true, pfd::Midpoint(lo.coord, hi.coord)) >= 1;
+    u.blkProximity = pfd::ClampToInt(nearBlock ? u.length : 0);
+    u.blkCrossing = pfd::ClampToInt(along.BlockUnits(lo, false, u.fixed));
+    return true;
+}
+
 bool CPfdIndexedRouteSearch::Extend(const pfd::RouteOpenPath& from, int step, int nx, int ny) {
     const bool alongX = step == pfd::RouteRecords::kRight || step == pfd::RouteRecords::kLeft;
     pfd::RouteOpenPath to = from;
@@ -122,42 +150,20 @@ bool CPfdIndexedRouteSearch::Extend(const pfd::RouteOpenPath& from, int step, in
     // The first segment of a path leaves the start point and is never
     // evaluated: the path keeps the start's costs, all 0.
     if (records.HasStep(from.rec)) {
-        pfd::RouteLines& along = alongX ? linesX : linesY;
-        const pfd::RouteLines& across = alongX ? linesY : linesX;
-        const pfd::RouteSegments& parallel = alongX ? segsY : segsX;  // segments along the step's line
-        const int a1Index = alongX ? from.ix : from.iy;
-        const int a2Index = alongX ? nx : ny;
-        const int loIndex = pfd::Min(a1Index, a2Index);
-        if (along.PrepareStep(loIndex) != pfd::RouteLines::kOk) return -1;
-        const pfd::RouteLine& lo = along.At(loIndex);
-        const pfd::RouteLine& hi = along.At(loIndex + 1);
-        const pfd::RouteLine& line = across.At(alongX ? ny : nx);
-        const int fixed = line.coord;
-        const long long len = static_cast<long long>(hi.coord) - lo.coord;
-
-        const int sp = pfd::ClampToInt(line.near ? len : 0);
-        const int sc = lo.stepCross;
-        long long shared = 0;
-        for (int p = line.runBegin; p < line.runEnd; ++p) {
-            const long long s = static_cast<long long>(pfd::Min(parallel.hi[p], hi.coord)) -
-                                pfd::Max(parallel.lo[p], lo.coord);
-            if (s > 0) shared += s;
-        }
-        const int so = pfd::ClampToInt(shared);
-        const bool nearBlock = across.BlockUnits(line, true, pfd::Midpoint(lo.coord, hi.coord)) >= 1;
-        const int bp = pfd::ClampToInt(nearBlock ? len : 0);
-        const int bc = pfd::ClampToInt(along.BlockUnits(lo, false, fixed));
-
-        to.length = pfd::ClampToInt(to.length + len);
-        to.strCost = pfd::ClampToInt(to.strCost + pfd::kStrProximityWeight * sp +
-                                     pfd::kStrCrossingWeight * sc + pfd::kStrCoincidenceWeight * so);
-        to.blkCost =
-            pfd::ClampToInt(to.blkCost + pfd::kBlkProximityWeight * bp + pfd::kBlkCrossingWeight * bc);
+        StepUnits u;
+        if (!MeasureStep(alongX, alongX ? from.ix : from.iy, alongX ? nx : ny, alongX ? ny : nx, u))
+            return false;
+        to.length = pfd::ClampToInt(to.length + u.length);
+        to.strCost = pfd::ClampToInt(to.strCost + pfd::kStrProximityWeight * u.strProximity +
+                                     pfd::kStrCrossingWeight * u.strCrossings +
+                                     pfd::kStrCoincidenceWeight * u.strCoincidence);
+        to.blkCost = pfd::ClampToInt(to.blkCost + pfd::kBlkProximityWeight * u.blkProximity +
+                                     pfd::kBlkCrossingWeight * u.blkCrossing);
         const bool wasAlongX = (records.StepDir(from.rec) & 1) == 0;
         to.bendCost = pfd::ClampToInt(to.bendCost + (alongX != wasAlongX ? pfd::kBendCost : 0));
-        const int reachedAlong = (a2Index > a1Index ? hi : lo).coord;
-        const long long remaining = alongX ? pfd::AbsDiff(endY, fixed) + pfd::AbsDiff(endX, reachedAlong)
-                                           : pfd::AbsDiff(endX, fixed) + pfd::AbsDiff(endY, reachedAlong);
+        // The distance still to go, from the node reached.
+        const long long remaining = alongX ? pfd::AbsDiff(endY, u.fixed) + pfd::AbsDiff(endX, u.reached)
+                                           : pfd::AbsDiff(endX, u.fixed) + pfd::AbsDiff(endY, u.reached);
         cost = pfd::ClampToInt(static_cast<long long>(to.strCost) + to.blkCost + to.bendCost +
                                pfd::kLengthWeight * (to.length + remaining));
     }

@@ -57,6 +57,16 @@ private:
     // Queues the path `from` extended by one step (a RouteRecords direction)
     // to the node (ix, iy); false when memory ran out.
     bool Extend(const pfd::RouteOpenPath& from, int step, int ix, int iy);
+    // What the cost measures give a grid step along x (alongX) or y from line
+    // fromIndex to the next line toIndex, on line fixedIndex of the other
+    // axis: the same units as the drawing's and the group's measures.
+    struct StepUnits {
+        long long length;
+        int strProximity, strCrossings, strCoincidence, blkProximity, blkCrossing;
+        int fixed;    // the step's fixed coordinate
+        int reached;  // the coordinate it reaches along its axis
+    };
+    bool MeasureStep(bool alongX, int fromIndex, int toIndex, int fixedIndex, StepUnits& u);
     int WriteRoute(const pfd::RouteOpenPath& end, int maxPoints, int& numPoints, int* xs, int* ys) const;
 
     CPfdGroup* group;
