@@ -3,9 +3,10 @@
 #
 #   scripts/bench.sh          placement, pointer queries, quick routes on every
 #                             scene, routed lines on the 100- and 400-block
-#                             scenes, the incremental 101st route
+#                             scenes, the incremental 101st route, routed lines
+#                             in a crowded and in an empty group
 #   scripts/bench.sh --full   the same, then the routed lines of the
-#                             1600-block scene (about an hour on 2 cores)
+#                             1600-block scene (a minute or two)
 #
 # The scenes are read from ../shared/bench beside the repository unless
 # PFD_SCENES names another folder.
@@ -19,6 +20,7 @@ bin=$build/bench
 "$bin/PlacementBench"
 "$bin/SceneQueryBench"
 "$bin/SceneRouteBench" --benchmark_filter='Incremental|QuickRoute|RoutedLineScene/scene_1_(100|400)_'
+"$bin/RoutedLineBench"
 if [[ ${1:-} == --full ]]; then
     "$bin/SceneRouteBench" --routes "$build/routes_1600.txt"
 fi
