@@ -40,6 +40,17 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 wineboot --init >/dev/null 2>&1
+
+# The cross build's CMake package: installed into a prefix, found by the
+# consumer of examples/consumer through find_package, run beside the DLL.
+cmake --install "$build" --prefix "$PWD/$build/prefix" >/dev/null
+cmake -S examples/consumer -B "$build/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -Dpfdlayout_DIR="$PWD/$build/prefix/lib/cmake/pfdlayout" >/dev/null
+cmake --build "$build/consumer" >/dev/null
+cp "$build/prefix/bin/pfdlayout.dll" "$build/consumer/"
+wine "$build/consumer/consumer.exe" || { echo "the consumer failed against the installed DLL" >&2; status=1; }
+
 ctest --test-dir "$build" --output-on-failure --timeout 1200 -j2
 if [ $status -ne 0 ]; then
   echo "The tests passed, but the DLL checks above failed." >&2
