@@ -124,5 +124,25 @@ extern "C" __declspec(dllexport) int plain_function(void) { return 3; }
         ])
 
 
+class MsvcOwnerTest(unittest.TestCase):
+    """The class a Microsoft decorated export belongs to, read from its name."""
+
+    def test_owners(self):
+        cases = {
+            "?GetRoutedLine@CPfdGroup@@QEAAHHHHHHAEAHPEAH1@Z": "CPfdGroup",
+            "??0CPfdDrawing@@QEAA@XZ": "CPfdDrawing",
+            "??1CPfdBlock@@QEAA@XZ": "CPfdBlock",
+            "??4CPfdSegment@@QEAAAEAV0@AEBV0@@Z": "CPfdSegment",
+            "?searchStepDivisor@CPfdGroup@@2HA": "CPfdGroup",
+            "?Vert@SegmentTable@CPfdDrawing@@SA?AU12@AEAV2@@Z": "CPfdDrawing",
+            "?Cell@Grid@pfd@@QEAAHH@Z": "pfd",
+            "?Helper@pfd@@YAHH@Z": "pfd",
+            "plain_function": None,
+            "??2@YAPEAX_K@Z": None,
+        }
+        for name, owner in cases.items():
+            self.assertEqual(check_exports.owning_class_msvc(name), owner, name)
+
+
 if __name__ == "__main__":
     unittest.main()
