@@ -82,42 +82,46 @@ int CPfdIndexedRouteSearch::Init(int sx, int sy, int ex, int ey) {
 }
 
 int CPfdIndexedRouteSearch::Expand(const pfd::RouteOpenPath& from) {
+    // The node's own tile, which holds most of its neighbours.
+    std::uint64_t* const home = visited.TileOf(from.ix, from.iy);
+    if (home == nullptr) return kOutOfMemory;
     // Right, up, left, down: along x or y, towards higher or lower lines.
-    static const struct {
-        bool alongX;
-        int dir;
-        int step;
-    } kMoves[4] = {{true, +1, pfd::RouteRecords::kRight},
-                   {false, +1, pfd::RouteRecords::kUp},
-                   {true, -1, pfd::RouteRecords::kLeft},
-                   {false, -1, pfd::RouteRecords::kDown}};
-    for (const auto& move : kMoves) {
-        pfd::RouteLines& lines = move.alongX ? linesX : linesY;
-        switch (lines.Neighbour(move.alongX ? from.ix : from.iy, move.dir)) {
-            case pfd::RouteLines::kOk:
-                break;
-            case pfd::RouteLines::kNoLine:
-                continue;
-            case pfd::RouteLines::kOutOfMemory:
-                return kOutOfMemory;
-            case pfd::RouteLines::kInconsistent:
-                return kInconsistentLines;
-        }
-        const int nx = move.alongX ? from.ix + move.dir : from.ix;
-        const int ny = move.alongX ? from.iy : from.iy + move.dir;
-        const int fresh = visited.Mark(nx, ny);
-        if (fresh < 0) return kOutOfMemory;
-        if (fresh == 0) continue;
-        if (!Extend(from, move.step, nx, ny)) return kOutOfMemory;
-    }
-    return 1;
+    int result = TryMove<true, +1>(from, home);
+    if (result == 1) result = TryMove<false, +1>(from, home);
+    if (result == 1) result = TryMove<true, -1>(from, home);
+    if (result == 1) result = TryMove<false, -1>(from, home);
+    return result;
 }
 
-bool CPfdIndexedRouteSearch::MeasureStep(bool alongX, int fromIndex, int toIndex, int fixedIndex,
-                                         StepUnits& u) {
-    pfd::RouteLines& along = alongX ? linesX : linesY;
-    const pfd::RouteLines& across = alongX ? linesY : linesX;
-    const pfd::RouteSegments& parallel = alongX ? segsY : segsX;  // segments on the step's line
+template <bool kAlongX, int kDir>
+int CPfdIndexedRouteSearch::TryMove(const pfd::RouteOpenPath& from, std::uint64_t* home) {
+    switch ((kAlongX ? linesX : linesY).Neighbour(kAlongX ? from.ix : from.iy, kDir)) {
+        case pfd::RouteLines::kOk:
+            break;
+        case pfd::RouteLines::kNoLine:
+            return 1;
+        case pfd::RouteLines::kOutOfMemory:
+            return kOutOfMemory;
+        case pfd::RouteLines::kInconsistent:
+            return kInconsistentLines;
+    }
+    const int nx = kAlongX ? from.ix + kDir : from.ix;
+    const int ny = kAlongX ? from.iy : from.iy + kDir;
+    const int fresh = pfd::VisitedTiles::InSameTile(from.ix, from.iy, nx, ny)
+                          ? pfd::VisitedTiles::MarkInTile(home, nx, ny)
+                          : visited.Mark(nx, ny);
+    if (fresh < 0) return kOutOfMemory;
+    if (fresh == 0) return 1;
+    const int step = kAlongX ? (kDir > 0 ? pfd::RouteRecords::kRight : pfd::RouteRecords::kLeft)
+                             : (kDir > 0 ? pfd::RouteRecords::kUp : pfd::RouteRecords::kDown);
+    return Extend<kAlongX>(from, step, nx, ny) ? 1 : kOutOfMemory;
+}
+
+template <bool kAlongX>
+bool CPfdIndexedRouteSearch::MeasureStep(int fromIndex, int toIndex, int fixedIndex, StepUnits& u) {
+    pfd::RouteLines& along = kAlongX ? linesX : linesY;
+    const pfd::RouteLines& across = kAlongX ? linesY : linesX;
+    const pfd::RouteSegments& parallel = kAlongX ? segsY : segsX;  // segments on the step's line
     const int loIndex = pfd::Min(fromIndex, toIndex);
     if (along.PrepareStep(loIndex) != pfd::RouteLines::kOk) return false;
     const pfd::RouteLine& lo = along.At(loIndex);
@@ -141,8 +145,8 @@ bool CPfdIndexedRouteSearch::MeasureStep(bool alongX, int fromIndex, int toIndex
     return true;
 }
 
+template <bool kAlongX>
 bool CPfdIndexedRouteSearch::Extend(const pfd::RouteOpenPath& from, int step, int nx, int ny) {
-    const bool alongX = step == pfd::RouteRecords::kRight || step == pfd::RouteRecords::kLeft;
     pfd::RouteOpenPath to = from;
     to.ix = nx;
     to.iy = ny;
@@ -151,7 +155,7 @@ bool CPfdIndexedRouteSearch::Extend(const pfd::RouteOpenPath& from, int step, in
     // evaluated: the path keeps the start's costs, all 0.
     if (records.HasStep(from.rec)) {
         StepUnits u;
-        if (!MeasureStep(alongX, alongX ? from.ix : from.iy, alongX ? nx : ny, alongX ? ny : nx, u))
+        if (!MeasureStep<kAlongX>(kAlongX ? from.ix : from.iy, kAlongX ? nx : ny, kAlongX ? ny : nx, u))
             return false;
         to.length = pfd::ClampToInt(to.length + u.length);
         to.strCost = pfd::ClampToInt(to.strCost + pfd::kStrProximityWeight * u.strProximity +
@@ -160,10 +164,10 @@ bool CPfdIndexedRouteSearch::Extend(const pfd::RouteOpenPath& from, int step, in
         to.blkCost = pfd::ClampToInt(to.blkCost + pfd::kBlkProximityWeight * u.blkProximity +
                                      pfd::kBlkCrossingWeight * u.blkCrossing);
         const bool wasAlongX = (records.StepDir(from.rec) & 1) == 0;
-        to.bendCost = pfd::ClampToInt(to.bendCost + (alongX != wasAlongX ? pfd::kBendCost : 0));
+        to.bendCost = pfd::ClampToInt(to.bendCost + (kAlongX != wasAlongX ? pfd::kBendCost : 0));
         // The distance still to go, from the node reached.
-        const long long remaining = alongX ? pfd::AbsDiff(endY, u.fixed) + pfd::AbsDiff(endX, u.reached)
-                                           : pfd::AbsDiff(endX, u.fixed) + pfd::AbsDiff(endY, u.reached);
+        const long long remaining = kAlongX ? pfd::AbsDiff(endY, u.fixed) + pfd::AbsDiff(endX, u.reached)
+                                            : pfd::AbsDiff(endX, u.fixed) + pfd::AbsDiff(endY, u.reached);
         cost = pfd::ClampToInt(static_cast<long long>(to.strCost) + to.blkCost + to.bendCost +
                                pfd::kLengthWeight * (to.length + remaining));
     }

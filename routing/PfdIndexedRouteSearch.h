@@ -54,11 +54,17 @@ private:
     // The steps of Run.
     int Init(int startX, int startY, int endX, int endY);
     int Expand(const pfd::RouteOpenPath& from);
+    // The move from `from` one line along x (kAlongX) or y, up (kDir +1) or
+    // down: queues the extended path when the node there is new.  1 done
+    // (moved or not), else why the search must stop.
+    template <bool kAlongX, int kDir>
+    int TryMove(const pfd::RouteOpenPath& from, std::uint64_t* home);
     // Queues the path `from` extended by one step (a RouteRecords direction)
     // to the node (ix, iy); false when memory ran out.
+    template <bool kAlongX>
     bool Extend(const pfd::RouteOpenPath& from, int step, int ix, int iy);
-    // What the cost measures give a grid step along x (alongX) or y from line
-    // fromIndex to the next line toIndex, on line fixedIndex of the other
+    // What the cost measures give a grid step along x (kAlongX) or y from
+    // line fromIndex to the next line toIndex, on line fixedIndex of the other
     // axis: the same units as the drawing's and the group's measures.
     struct StepUnits {
         long long length;
@@ -66,7 +72,8 @@ private:
         int fixed;    // the step's fixed coordinate
         int reached;  // the coordinate it reaches along its axis
     };
-    bool MeasureStep(bool alongX, int fromIndex, int toIndex, int fixedIndex, StepUnits& u);
+    template <bool kAlongX>
+    bool MeasureStep(int fromIndex, int toIndex, int fixedIndex, StepUnits& u);
     int WriteRoute(const pfd::RouteOpenPath& end, int maxPoints, int& numPoints, int* xs, int* ys) const;
 
     CPfdGroup* group;

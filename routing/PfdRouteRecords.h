@@ -24,6 +24,13 @@ public:
     // Path numbers stay below this, so that a link fits its 32 bits.
     static const int kMaxRecords = 1 << 28;
 
+    RouteRecords() : num(0) {}
+    ~RouteRecords() {
+        for (int c = 0; c < chunks.Size(); ++c) delete[] chunks[c];
+    }
+    RouteRecords(const RouteRecords&) = delete;
+    RouteRecords& operator=(const RouteRecords&) = delete;
+
     // The path of one point, the start; its number, or -1 when memory ran out.
     int AddStart() { return Add(0); }
     // The path `parent` extended by a step in direction dir; its number, or
@@ -32,19 +39,36 @@ public:
         return Add((static_cast<unsigned>(parent + 1) << 3) | 4u | static_cast<unsigned>(dir));
     }
     // The path this one extends, -1 for the start.
-    int Parent(int r) const { return static_cast<int>(links[r] >> 3) - 1; }
-    bool HasStep(int r) const { return (links[r] & 4u) != 0; }
-    int StepDir(int r) const { return static_cast<int>(links[r] & 3u); }
-    int Size() const { return links.Size(); }
-    long long Bytes() const { return 4LL * links.Capacity(); }
+    int Parent(int r) const { return static_cast<int>(At(r) >> 3) - 1; }
+    bool HasStep(int r) const { return (At(r) & 4u) != 0; }
+    int StepDir(int r) const { return static_cast<int>(At(r) & 3u); }
+    int Size() const { return num; }
+    long long Bytes() const { return static_cast<long long>(chunks.Size()) * kChunkSize * 4; }
 
 private:
+    // Links live in chunks that never move: a search of millions of paths
+    // neither copies them nor holds two copies while growing.
+    static const int kChunkBits = 14;
+    static const int kChunkSize = 1 << kChunkBits;
+    static const int kChunkMask = kChunkSize - 1;
+
+    unsigned At(int r) const { return chunks[r >> kChunkBits][r & kChunkMask]; }
     int Add(unsigned link) {
-        if (links.Size() >= kMaxRecords || !links.PushBack(link)) return -1;
-        return links.Size() - 1;
+        if ((num & kChunkMask) == 0) {
+            if (num >= kMaxRecords) return -1;
+            unsigned* chunk = NewArrayForOverwrite<unsigned>(kChunkSize);
+            if (chunk == nullptr) return -1;
+            if (!chunks.PushBack(chunk)) {
+                delete[] chunk;
+                return -1;
+            }
+        }
+        chunks[num >> kChunkBits][num & kChunkMask] = link;
+        return num++;
     }
 
-    RouteArray<unsigned> links;
+    RouteArray<unsigned*> chunks;
+    int num;
 };
 
 // A path waiting in the queue.

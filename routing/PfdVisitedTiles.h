@@ -22,10 +22,21 @@ public:
     // Adds the node (xIndex, yIndex), both >= 0.  1: it was not yet in the
     // set and now is; 0: it already was; -1: memory ran out.
     int Mark(int xIndex, int yIndex) {
-        const long long key = (static_cast<long long>(xIndex >> 6) << 32) | (yIndex >> 6);
+        std::uint64_t* tile = TileOf(xIndex, yIndex);
+        return tile != nullptr ? MarkInTile(tile, xIndex, yIndex) : -1;
+    }
+
+    // The tile of node (xIndex, yIndex), made when new; null when memory ran
+    // out.  With MarkInTile, the moves from one node mark their neighbours in
+    // the node's own tile without looking it up again.
+    std::uint64_t* TileOf(int xIndex, int yIndex) {
+        const long long key = TileKey(xIndex, yIndex);
         const int c = CacheSlot(key);
-        std::uint64_t* tile = cacheKeys[c] == key ? cacheTiles[c] : FindTile(key);
-        if (tile == nullptr) return -1;
+        return cacheKeys[c] == key ? cacheTiles[c] : FindTile(key);
+    }
+    static bool InSameTile(int ax, int ay, int bx, int by) { return ((ax ^ bx) | (ay ^ by)) < 64; }
+    // Mark of a node in its tile, as Mark answers.
+    static int MarkInTile(std::uint64_t* tile, int xIndex, int yIndex) {
         std::uint64_t& word = tile[yIndex & 63];
         const std::uint64_t bit = std::uint64_t(1) << (xIndex & 63);
         if (word & bit) return 0;
@@ -43,6 +54,9 @@ private:
         int tile;
     };
 
+    static long long TileKey(int xIndex, int yIndex) {
+        return (static_cast<long long>(xIndex >> 6) << 32) | (yIndex >> 6);
+    }
     static int CacheSlot(long long key) {
         return static_cast<int>((key ^ (key >> 29) ^ (key >> 35)) & (kCacheSize - 1));
     }
