@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <set>
 #include <utility>
@@ -155,7 +157,8 @@ TEST(RouteGrid, ValuesAreTakenOnlyTheFirstTime) {
 }
 
 // Random axes: walking NextHigher from the lowest line meets every line once,
-// numbered 0, 1, 2, ... in order, and NextLower walks back the same way.
+// ascending and numbered 0, 1, 2, ... in order; NextLower walks back the same
+// way; the lines lie where the steps and the keys put them.
 TEST(RouteGrid, LinesAreNumberedInWalkingOrder) {
     std::mt19937 rng(8);
     for (int round = 0; round < 300; ++round) {
@@ -176,6 +179,19 @@ TEST(RouteGrid, LinesAreNumberedInWalkingOrder) {
                 ASSERT_EQ(a->NextHigher(line, next), 1) << line;
                 ASSERT_GT(next, line);
                 line = next;
+            }
+            // Every line lies on the fine step, or is an end coordinate or
+            // one a key distance beside it; outside the windows, on the
+            // coarse step.
+            const int keys[] = {a->startCoord - a->keyDist, a->startCoord, a->startCoord + a->keyDist,
+                                a->endCoord - a->keyDist,   a->endCoord,   a->endCoord + a->keyDist};
+            const auto inWindow = [a](int v) {
+                return (a->numLines1 > 0 && a->lines1[0] <= v && v <= a->lines1[a->numLines1 - 1]) ||
+                       (a->numLines2 > 0 && a->lines2[0] <= v && v <= a->lines2[a->numLines2 - 1]);
+            };
+            for (const int v : walked) {
+                const bool isKey = std::find(std::begin(keys), std::end(keys), v) != std::end(keys);
+                ASSERT_TRUE(isKey || v % (inWindow(v) ? a->fineStep : a->coarseStep) == 0) << v;
             }
             // The walk ends only beyond the highest line (which a window's
             // last key may step over).

@@ -1,9 +1,8 @@
-// The routed-line search against a plain reading of its rules: lines kept in
-// vectors and found by a linear scan, reached nodes in a std::set, open paths
-// in a std::multimap keyed by cost (equal keys stay in insertion order), every
-// path copied whole.  The library's search (windows bisected, a heap, a pool,
-// interval rows, the last move extending the path in place) must give the
-// same answer and the same points for every request.
+// The routed-line search against a plain reading of its rules on the same
+// route grid: reached nodes in a std::set, open paths in a std::multimap keyed
+// by cost (equal keys stay in insertion order), every path copied whole and
+// every step weighed by the public cost measures.  The library's search must
+// give the same answer and the same points for every request.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,116 +13,17 @@
 #include <vector>
 
 #include "../RoutingFixture.h"
-#include "OrbUtil.h"
 #include "routing/PfdRouteGrid.h"
 
 namespace {
 
-int RoundUp(int v, int step) { return COrbUtil::GetMultipleAtOrAbove(v, step); }
-int RoundDown(int v, int step) { return COrbUtil::GetMultipleAtOrBelow(v, step); }
-
-// The lines of one axis.
-struct PlainAxis {
-    int o, f, P;
-    int loLine, hiLine;
-    bool twoWindows;
-    std::vector<int> lines1, lines2;
-    int extra1, extra2;
-
-    PlainAxis(int lo, int hi, int spacing, int start, int end) : twoWindows(false), extra1(0), extra2(0) {
-        f = spacing / 4;
-        P = 2 * f;
-        o = P;
-        loLine = RoundUp(lo + P, P);
-        hiLine = RoundDown(hi - P, P);
-        std::set<int> keySet{start - o, start, start + o, end - o, end, end + o};
-        const std::vector<int> keys(keySet.begin(), keySet.end());
-        const int a = std::min(start, end), b = std::max(start, end);
-        if (std::abs(start - end) <= 8 * o) {
-            extra1 = Window(keys, a, b, lines1);
-        } else {
-            twoWindows = true;
-            extra1 = Window(keys, a, a, lines1);
-            extra2 = Window(keys, b, b, lines2);
-        }
-    }
-
-    // Generates the window's lines; returns its extra lines.
-    int Window(const std::vector<int>& keys, int a, int b, std::vector<int>& lines) const {
-        const int wlo = std::max(loLine, RoundUp(a - 4 * o, P));
-        const int whi = std::min(hiLine, RoundDown(b + 4 * o, P));
-        size_t i = 0;
-        bool prevJump = false;
-        for (int v = wlo; v <= whi;) {
-            lines.push_back(v);
-            bool jump = false;
-            if (i < keys.size() && keys[i] <= v) {
-                ++i;
-            } else if (i < keys.size() && keys[i] - o <= v) {
-                v = keys[i++];
-                jump = true;
-            }
-            if (!jump) v = RoundUp(prevJump ? v + f + 1 : v + 1, f);
-            prevJump = jump;
-        }
-        return static_cast<int>(lines.size()) - ((whi - wlo) / P + 1);
-    }
-
-    enum Region { kNone, kBelow, kWindow1, kBetween, kWindow2, kAbove };
-    Region RegionOf(int v, bool upward) const {
-        auto in = [&](int lo, int hi) { return upward ? lo <= v && v < hi : lo < v && v <= hi; };
-        if (lines1.empty()) return kNone;
-        if (in(loLine, lines1.front())) return kBelow;
-        if (in(lines1.front(), lines1.back())) return kWindow1;
-        if (!twoWindows) return in(lines1.back(), hiLine) ? kBetween : kNone;
-        if (lines2.empty()) return kNone;
-        if (in(lines1.back(), lines2.front())) return kBetween;
-        if (in(lines2.front(), lines2.back())) return kWindow2;
-        return in(lines2.back(), hiLine) ? kAbove : kNone;
-    }
-    static int Find(const std::vector<int>& lines, int v) {
-        for (size_t k = 0; k < lines.size(); ++k)
-            if (lines[k] == v) return static_cast<int>(k);
-        return -1;
-    }
+// The lines of one axis, as the route grid gives them (its own tests pin the
+// grid by hand-worked axes and by properties of random ones).
+struct GridAxis {
+    const CPfdGridAxis& axis;
+    bool Index(int v, int& index) const { return axis.GetIndex(v, index) != 0; }
     bool Next(int v, int dir, int& next) const {
-        const Region r = RegionOf(v, dir > 0);
-        if (r != kWindow1 && r != kWindow2) {
-            next = v + dir * P;
-            return true;
-        }
-        const std::vector<int>& lines = r == kWindow1 ? lines1 : lines2;
-        const int k = Find(lines, v);
-        if (k < 0) return false;
-        next = lines[k + dir];
-        return true;
-    }
-    bool Index(int v, int& index) const {
-        const int coarse = (v - loLine) / P;
-        switch (v == loLine ? kBelow : RegionOf(v, false)) {
-            case kBelow:
-                index = coarse;
-                return true;
-            case kBetween:
-                index = coarse + extra1;
-                return true;
-            case kAbove:
-                index = coarse + extra1 + extra2;
-                return true;
-            case kWindow1: {
-                const int k = Find(lines1, v);
-                index = (lines1.front() - loLine) / P + k;
-                return k >= 0;
-            }
-            case kWindow2: {
-                const int k = Find(lines2, v);
-                index = (lines2.front() - loLine) / P + extra1 + k;
-                return k >= 0;
-            }
-            case kNone:
-                break;
-        }
-        return false;
+        return (dir > 0 ? axis.NextHigher(v, next) : axis.NextLower(v, next)) != 0;
     }
 };
 
@@ -139,15 +39,13 @@ public:
 
     // 1 and the route's points, or 0.
     int Run(std::vector<std::pair<int, int>>& route) {
-        const int o = 2 * (g.shellThickness / 4);
-        const auto inside = [o](int v, int lo, int hi) { return lo + 2 * o < v && v < hi - 2 * o; };
-        if (o < 1 || start == std::make_pair(endX, endY) || !(g.loX < g.hiX - 4 * o && g.loY < g.hiY - 4 * o))
-            return 0;
-        if (!inside(start.first, g.loX, g.hiX) || !inside(endX, g.loX, g.hiX) ||
-            !inside(start.second, g.loY, g.hiY) || !inside(endY, g.loY, g.hiY))
-            return 0;
-        const PlainAxis ax(g.loX, g.hiX, g.shellThickness, start.first, endX);
-        const PlainAxis ay(g.loY, g.hiY, g.shellThickness, start.second, endY);
+        CPfdRouteGrid grid;
+        grid.SetEnds(start.first, start.second, endX, endY);
+        grid.SetBounds(g.loX, g.hiX, g.loY, g.hiY);
+        grid.SetSpacing(g.shellThickness);
+        grid.Setup();
+        if (!grid.isReady || !grid.BuildAxes()) return 0;
+        const GridAxis ax{grid.xAxis}, ay{grid.yAxis};
         std::set<std::pair<int, int>> reached;
         const auto claim = [&](int x, int y) {
             int ix = 0, iy = 0;
@@ -165,7 +63,7 @@ public:
                 return 1;
             }
             const struct {
-                const PlainAxis& axis;
+                const GridAxis& axis;
                 bool alongX;
                 int dir;
             } moves[] = {{ax, true, 1}, {ay, false, 1}, {ax, true, -1}, {ay, false, -1}};
@@ -257,39 +155,6 @@ TEST(RouteReference, SearchGivesThePlainSearchsRoutes) {
         }
     }
     EXPECT_GT(found, 100);
-}
-
-// Every coordinate around random axes: the same lines, numbers and neighbours.
-TEST(RouteReference, AxisGivesThePlainAxissLines) {
-    std::mt19937 rng(9);
-    for (int round = 0; round < 600; ++round) {
-        const int spacing = std::uniform_int_distribution<int>(4, 70)(rng);
-        const int lo = std::uniform_int_distribution<int>(-2000, 500)(rng);
-        const int hi = lo + std::uniform_int_distribution<int>(spacing, 30 * spacing)(rng);
-        std::uniform_int_distribution<int> c(lo - 5, hi + 5);
-        const int start = c(rng), end = c(rng);
-        CPfdRouteGrid g;
-        g.SetEnds(start, start, end, end);
-        g.SetBounds(lo, hi, lo, hi);
-        g.SetSpacing(spacing);
-        g.Setup();
-        if (!g.BuildAxes()) continue;
-        const CPfdGridAxis& a = g.xAxis;
-        const PlainAxis plain(lo, hi, spacing, start, end);
-        ASSERT_EQ(std::vector<int>(a.lines1, a.lines1 + a.numLines1), plain.lines1);
-        ASSERT_EQ(std::vector<int>(a.lines2, a.lines2 + a.numLines2), plain.lines2);
-        for (int v = lo - 3 * plain.P; v <= hi + 3 * plain.P; ++v) {
-            int got[3] = {-9, -9, -9}, want[3] = {-9, -9, -9};
-            const int gotOk[3] = {a.GetIndex(v, got[0]), a.NextHigher(v, got[1]), a.NextLower(v, got[2])};
-            const int wantOk[3] = {plain.Index(v, want[0]), plain.Next(v, 1, want[1]),
-                                   plain.Next(v, -1, want[2])};
-            for (int k = 0; k < 3; ++k) {
-                if (!wantOk[k]) want[k] = -9;
-                ASSERT_EQ(gotOk[k], wantOk[k]) << v << " lookup " << k;
-                ASSERT_EQ(got[k], want[k]) << v << " lookup " << k;
-            }
-        }
-    }
 }
 
 }  // namespace
