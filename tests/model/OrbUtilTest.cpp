@@ -14,8 +14,8 @@ struct RoundCase {
 // value - ((value - 1) rem step + 1) + step, below rounds toward zero.
 TEST(OrbUtil, RoundingFollowsTheFormulasAlsoBelowZero) {
     const RoundCase cases[] = {
-        {10, 5, 10, 10}, {11, 5, 15, 10}, {1, 5, 5, 0},   {14, 5, 15, 10}, {4, 5, 5, 0},
-        {0, 5, 5, 0},    {-1, 5, 5, 0},   {-3, 5, 5, 0},  {-4, 5, 0, 0},   {-5, 5, 0, -5},
+        {10, 5, 10, 10}, {11, 5, 15, 10},   {1, 5, 5, 0},      {14, 5, 15, 10}, {4, 5, 5, 0},
+        {0, 5, 5, 0},    {-1, 5, 5, 0},     {-3, 5, 5, 0},     {-4, 5, 0, 0},   {-5, 5, 0, -5},
         {-6, 5, 0, -5},  {-10, 5, -5, -10}, {-11, 5, -5, -10}, {0, 8, 8, 0},
     };
     for (const RoundCase& c : cases) {

@@ -19,6 +19,22 @@ static_assert(sizeof(PfdAuxId) == 4, "aux ids are 32 bits wide on every platform
 // width there but mangles differently, so members taking an aux id would not
 // link against the host's declarations.
 static_assert(std::is_same<PfdAuxId, unsigned long>::value, "aux ids are unsigned long on Windows");
+// The offsets and sizes hosts read the records with on every 64-bit target
+// the library is built for (Linux, both Windows builds): exact, so that a new
+// field or a wider one does not build.  (No 32-bit build exists.)
+static_assert(sizeof(void*) != 8 || sizeof(CPfdSegment) == 16, "CPfdSegment is 16 bytes");
+static_assert(sizeof(void*) != 8 || sizeof(CPfdPort) == 56, "CPfdPort is 56 bytes");
+static_assert(sizeof(void*) != 8 || offsetof(CPfdStream, xCoords) == 24, "CPfdStream::xCoords at 24");
+static_assert(sizeof(void*) != 8 || sizeof(CPfdStream) == 40, "CPfdStream is 40 bytes");
+static_assert(sizeof(void*) != 8 || offsetof(CPfdBlock, blkPortIds) == 72, "CPfdBlock::blkPortIds at 72");
+static_assert(sizeof(void*) != 8 || sizeof(CPfdBlock) == 80, "CPfdBlock is 80 bytes");
+static_assert(sizeof(void*) != 8 || offsetof(CPfdGroup, lowXProfile) == 56, "CPfdGroup::lowXProfile at 56");
+static_assert(sizeof(void*) != 8 || offsetof(CPfdGroup, drawing) == 88, "CPfdGroup::drawing at 88");
+static_assert(sizeof(void*) != 8 || offsetof(CPfdGroup, bestOffsetY) == 124, "CPfdGroup::bestOffsetY at 124");
+static_assert(sizeof(void*) != 8 || sizeof(CPfdGroup) == 128, "CPfdGroup is 128 bytes");
+static_assert(sizeof(void*) != 8 || offsetof(TestDrawing, reservedValue) == 156, "reservedValue at 156");
+static_assert(sizeof(void*) != 8 || sizeof(CPfdDrawing) == 160, "CPfdDrawing is 160 bytes");
+
 #endif
 static_assert(std::is_same<decltype(CPfdBlock::auxBlkId), PfdAuxId>::value, "auxBlkId is an aux id");
 static_assert(std::is_same<decltype(CPfdPort::auxPortId), PfdAuxId>::value, "auxPortId is an aux id");
@@ -51,7 +67,6 @@ PFD_BEFORE(CPfdGroup, minPlaceX, maxPlaceY);
 PFD_BEFORE(CPfdGroup, maxPlaceY, minPlaceY);
 PFD_BEFORE(CPfdGroup, minPlaceY, bestOffsetX);
 PFD_BEFORE(CPfdGroup, bestOffsetX, bestOffsetY);
-static_assert(offsetof(CPfdGroup, bestOffsetY) + sizeof(int) <= sizeof(CPfdGroup), "no field after bestOffsetY");
 
 static_assert(std::is_standard_layout<CPfdBlock>::value, "CPfdBlock is standard-layout");
 PFD_BEFORE(CPfdBlock, blkId, auxBlkId);
@@ -134,5 +149,21 @@ PFD_BEFORE(TestDrawing, horizProfile, masterGroupId);
 PFD_BEFORE(TestDrawing, masterGroupId, reservedIndex);
 PFD_BEFORE(TestDrawing, reservedIndex, masterShellThickness);
 PFD_BEFORE(TestDrawing, masterShellThickness, reservedValue);
+
+// The offsets and sizes hosts read the records with on every 64-bit target
+// the library is built for (Linux, both Windows builds): exact, so that a new
+// field or a wider one does not build.  (No 32-bit build exists.)
+static_assert(sizeof(void*) != 8 || sizeof(CPfdSegment) == 16, "CPfdSegment is 16 bytes");
+static_assert(sizeof(void*) != 8 || sizeof(CPfdPort) == 56, "CPfdPort is 56 bytes");
+static_assert(sizeof(void*) != 8 || offsetof(CPfdStream, xCoords) == 24, "CPfdStream::xCoords at 24");
+static_assert(sizeof(void*) != 8 || sizeof(CPfdStream) == 40, "CPfdStream is 40 bytes");
+static_assert(sizeof(void*) != 8 || offsetof(CPfdBlock, blkPortIds) == 72, "CPfdBlock::blkPortIds at 72");
+static_assert(sizeof(void*) != 8 || sizeof(CPfdBlock) == 80, "CPfdBlock is 80 bytes");
+static_assert(sizeof(void*) != 8 || offsetof(CPfdGroup, lowXProfile) == 56, "CPfdGroup::lowXProfile at 56");
+static_assert(sizeof(void*) != 8 || offsetof(CPfdGroup, drawing) == 88, "CPfdGroup::drawing at 88");
+static_assert(sizeof(void*) != 8 || offsetof(CPfdGroup, bestOffsetY) == 124, "CPfdGroup::bestOffsetY at 124");
+static_assert(sizeof(void*) != 8 || sizeof(CPfdGroup) == 128, "CPfdGroup is 128 bytes");
+static_assert(sizeof(void*) != 8 || offsetof(TestDrawing, reservedValue) == 156, "reservedValue at 156");
+static_assert(sizeof(void*) != 8 || sizeof(CPfdDrawing) == 160, "CPfdDrawing is 160 bytes");
 
 #endif

@@ -13,14 +13,6 @@
 #include "PfdLayout.h"
 #include "RecordLayoutChecks.h"
 
-// The offsets and sizes a host reads the records with, for this target.
-static_assert(sizeof(void*) != 8 || (sizeof(CPfdSegment) == 16 && sizeof(CPfdPort) == 56 &&
-                                     offsetof(CPfdStream, xCoords) == 24 && sizeof(CPfdStream) == 40 &&
-                                     offsetof(CPfdBlock, blkPortIds) == 72 && sizeof(CPfdBlock) == 80 &&
-                                     offsetof(CPfdGroup, lowXProfile) == 56 && offsetof(CPfdGroup, drawing) == 88 &&
-                                     sizeof(CPfdGroup) == 128),
-              "the records' offsets and sizes are the hosts' on 64-bit targets");
-
 #if defined(_WIN32)
 extern "C" {
 __declspec(dllimport) void* GetStdHandle(unsigned long which);
@@ -43,8 +35,8 @@ int used = 0;
 void Flush() {
 #if defined(_WIN32)
     unsigned long written = 0;
-    WriteFile(GetStdHandle(static_cast<unsigned long>(-11)), buffer, static_cast<unsigned long>(used), &written,
-              nullptr);
+    WriteFile(GetStdHandle(static_cast<unsigned long>(-11)), buffer, static_cast<unsigned long>(used),
+              &written, nullptr);
 #else
     if (write(1, buffer, static_cast<size_t>(used)) < 0) return;
 #endif
@@ -130,13 +122,14 @@ void PrintBlocks(CPfdDrawing& d) {
     const CPfdBlock* blocks = d.GetBlockList();
     for (int b = 0; b < d.NumBlocks(); ++b) {
         const CPfdBlock& r = blocks[b];
-        const long long v[] = {r.blkId,  static_cast<long long>(r.auxBlkId), r.parentGroupId, r.centerX, r.centerY,
-                               r.width,  r.height,
-                               r.inLoX,  r.inLoY,
-                               r.inHiX,  r.inHiY,
-                               r.outLoX, r.outLoY,
-                               r.outHiX, r.outHiY,
-                               r.numBlkPorts};
+        const long long v[] = {r.blkId,         static_cast<long long>(r.auxBlkId),
+                               r.parentGroupId, r.centerX,
+                               r.centerY,       r.width,
+                               r.height,        r.inLoX,
+                               r.inLoY,         r.inHiX,
+                               r.inHiY,         r.outLoX,
+                               r.outLoY,        r.outHiX,
+                               r.outHiY,        r.numBlkPorts};
         Line("block", v, 16);
     }
 }
@@ -145,8 +138,9 @@ void PrintPorts(CPfdDrawing& d) {
     const CPfdPort* ports = d.GetPortList();
     for (int p = 0; p < d.NumPorts(); ++p) {
         const CPfdPort& r = ports[p];
-        const long long v[] = {r.portId, static_cast<long long>(r.auxPortId), r.portSide, r.parentBlkId, r.childStrId,
-                               r.surfX,  r.surfY};
+        const long long v[] = {
+            r.portId, static_cast<long long>(r.auxPortId), r.portSide, r.parentBlkId, r.childStrId, r.surfX,
+            r.surfY};
         Line("port", v, 7);
     }
 }
@@ -199,7 +193,8 @@ void Connect(HostDrawing& d) {
             if (found) Points("routed", rn, rx, ry);
             Line("bounded", d.GetRoutedLine(xs[0], ys[0], xs[n - 1], ys[n - 1], 64, rn, rx, ry, 5));
         }
-        if (n > 1) Line("stored", d.Connect(static_cast<PfdAuxId>(100 + i), from, outlet, to, inlet, n, xs, ys));
+        if (n > 1)
+            Line("stored", d.Connect(static_cast<PfdAuxId>(100 + i), from, outlet, to, inlet, n, xs, ys));
     }
     Line("indexed segments", d.NumIndexedSegments());
     PrintCounts("counts", d);
