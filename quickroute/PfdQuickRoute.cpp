@@ -94,8 +94,12 @@ struct Polyline {
         return 1;
     }
 
-    // Removes every middle point of three that share an x or a y: repeated
-    // points, straight-through points and reversals.  The ends stay.
+    // One pass from the first point: where points i, i+1 and i+2 share an x
+    // or a y (a repeated point, a straight-through point or a reversal at
+    // i+1), point i+1 goes and the same i is tested again; else i moves on.
+    // A removal that makes points i-1, i, i+1 collinear is not looked back
+    // at: the single pass is the intended behaviour, and routes depend on it.
+    // The ends stay.
     void RemoveRedundantPoints() {
         int i = 0;
         while (i < count - 2) {
