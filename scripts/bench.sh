@@ -8,12 +8,13 @@
 #   scripts/bench.sh --full   the same, then the routed lines of the
 #                             1600-block scene (a minute or two)
 #
-# The scenes are read from ../shared/bench beside the repository unless
+# The scenes are read from bench/scenes (the shared benchmark scenes, byte for
+# byte) unless
 # PFD_SCENES names another folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${PFD_BENCH_BUILD_DIR:-build-rel}
-export PFD_SCENES=${PFD_SCENES:-$PWD/../shared/bench}
+export PFD_SCENES=${PFD_SCENES:-$PWD/bench/scenes}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPFD_BUILD_BENCH=ON -DPFD_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build"
 bin=$build/bench

@@ -4,12 +4,19 @@
 # routes with those committed under tests/routing/data/, which the original
 # step-by-step search gave: a faster search must give every route unchanged.
 #
-# The scenes are read from ../shared/bench beside the repository unless
+# The scenes are read from bench/scenes (the shared benchmark scenes, byte for
+# byte) unless
 # PFD_SCENES names another folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${PFD_BENCH_BUILD_DIR:-build-rel}
-export PFD_SCENES=${PFD_SCENES:-$PWD/../shared/bench}
+export PFD_SCENES=${PFD_SCENES:-$PWD/bench/scenes}
+# The committed scenes are the shared ones, byte for byte, where those are.
+if [ -d ../shared/bench ]; then
+  for scene in ../shared/bench/scene_*.txt; do
+    cmp -s "$scene" "bench/scenes/$(basename "$scene")" || { echo "bench/scenes differs from $scene" >&2; exit 1; }
+  done
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPFD_BUILD_BENCH=ON -DPFD_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target SceneRouteBench
 out=$(mktemp -d)
