@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FailingAllocation.h"
 #include "Invariants.h"
 #include "TestDrawing.h"
 #include "internal/PfdTable.h"
@@ -187,10 +188,11 @@ TEST(AllocationFailure, EveryStepLeavesTheDrawingAsItWasOrCompletesIt) {
         for (int n = 0; failed; ++n) {
             SCOPED_TRACE(::testing::Message() << "allocation " << n << " fails");
             TestDrawing d(reference);
-            pfd::allocationsBeforeFailure = n;
-            step.run(d);
-            failed = pfd::allocationsBeforeFailure == -1;
-            pfd::allocationsBeforeFailure = -1;
+            {
+                const FailingAllocation failing(n);
+                step.run(d);
+                failed = failing.Failed();
+            }
             ASSERT_TRUE(DrawingInvariantsHold(d));
             Ints got = Snapshot(d);
             if (!step.mayStopHalfWay) {

@@ -1,39 +1,13 @@
 // Running out of memory anywhere inside a routed-line search: the search gives
 // up with result 0 and nothing written, or finds the same route; it never
-// crashes or leaks (the sanitizers watch).  The library allocates its arrays
-// with the non-throwing array new, which this test program replaces to make
-// one chosen allocation fail.
+// crashes or leaks (the sanitizers watch).  The library's allocation hook
+// makes one chosen allocation fail.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "../RoutingFixture.h"
-
-namespace {
-
-long long allocations = 0;  // non-throwing array allocations so far
-long long failAt = -1;      // the one that fails; -1: none
-
-void* Allocate(std::size_t size) { return std::malloc(size > 0 ? size : 1); }
-
-}  // namespace
-
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    if (allocations++ == failAt) return nullptr;
-    return Allocate(size);
-}
-// The other array forms are replaced too, so that every array is released by
-// the allocator that made it.
-void* operator new[](std::size_t size) {
-    void* p = Allocate(size);
-    if (p == nullptr) throw std::bad_alloc();
-    return p;
-}
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "FailingAllocation.h"
 
 namespace {
 
@@ -57,14 +31,20 @@ TEST(RouteOutOfMemory, EveryFailedAllocationGivesNoRouteOrTheSameRoute) {
     const Result expected = RouteOnce(d, 40, 60, 200, 150);
     ASSERT_EQ(expected.result, 1);
 
-    const long long before = allocations;
-    RouteOnce(d, 40, 60, 200, 150);
-    const long long perRoute = allocations - before;
-    ASSERT_GT(perRoute, 0);
-    for (long long k = 0; k < perRoute; ++k) {
-        failAt = allocations + k;
-        const Result r = RouteOnce(d, 40, 60, 200, 150);
-        failAt = -1;
+    // Allocation k fails, for k = 0, 1, ... until a search runs through
+    // without a failure.
+    for (int k = 0;; ++k) {
+        bool failed = false;
+        Result r;
+        {
+            const FailingAllocation failing(k);
+            r = RouteOnce(d, 40, 60, 200, 150);
+            failed = failing.Failed();
+        }
+        if (!failed) {
+            EXPECT_GT(k, 0) << "the search allocated nothing";
+            break;
+        }
         if (r.result == 1) {
             EXPECT_EQ(r.n, expected.n) << k;
             EXPECT_EQ(r.xs, expected.xs) << k;

@@ -1,31 +1,11 @@
 // Running out of memory part-way through an operation leaves the drawing as
-// it was and reports failure.  The library takes every array through the
-// nothrow form of new[]; this test executable supplies that form and makes the
-// chosen allocation fail.
-#include <new>
+// it was and reports failure.  Every array the library owns comes through one
+// allocator with a hook that makes a chosen allocation fail; this runs in
+// every build, the Windows DLL's under wine included.
 #include <vector>
 
-#include "NetworkFixture.h"
-
-namespace {
-
-int allocationsBeforeFailure = -1;  // -1: never fail
-int failedAllocations = 0;
-
-}  // namespace
-
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    if (allocationsBeforeFailure == 0) {
-        ++failedAllocations;
-        return nullptr;
-    }
-    if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
-    try {
-        return ::operator new[](n);
-    } catch (...) {
-        return nullptr;
-    }
-}
+#include "../NetworkFixture.h"
+#include "FailingAllocation.h"
 
 namespace {
 
@@ -59,24 +39,6 @@ Ints Snapshot(TestDrawing& d) {
     return v;
 }
 
-// Where the library carries its own copy of the allocator (a DLL linked with
-// a static runtime), the replacement above never sees its allocations.
-bool LibraryAllocatesThroughThisProgram() {
-    TestDrawing d(100, 100, 2);
-    d.AddNewBlock(0, 50, 50, 10, 10, 2);
-    allocationsBeforeFailure = 0;
-    int added = d.AddNewPort(0, 0, 50, 50);
-    allocationsBeforeFailure = -1;
-    return added == 0;
-}
-
-class AllocationFailure : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!LibraryAllocatesThroughThisProgram()) GTEST_SKIP() << "allocations cannot be made to fail here";
-    }
-};
-
 // Runs op with the k-th allocation failing, for k = 0, 1, ... until op runs
 // through without a failure.  Each failed run must report failure (a result
 // of 0) and leave the drawing as it was.
@@ -87,11 +49,13 @@ void EveryAllocationMayFail(MakeDrawing make, Op op) {
         TestDrawing d(1000, 1000, 2);
         make(d);
         Ints before = Snapshot(d);
-        allocationsBeforeFailure = k;
-        failedAllocations = 0;
-        int result = op(d);
-        bool failed = failedAllocations > 0;
-        allocationsBeforeFailure = -1;
+        bool failed = false;
+        int result = 0;
+        {
+            const FailingAllocation failing(k);
+            result = op(d);
+            failed = failing.Failed();
+        }
         ASSERT_TRUE(DrawingInvariantsHold(d));
         if (!failed) {
             EXPECT_EQ(result, 1);
@@ -118,13 +82,13 @@ void FullTables(TestDrawing& d) {
     }
 }
 
-TEST_F(AllocationFailure, AddingAPortChangesNothingWhenMemoryRunsOut) {
+TEST(AllocationFailure, AddingAPortChangesNothingWhenMemoryRunsOut) {
     EveryAllocationMayFail(FullTables, [](TestDrawing& d) { return d.AddNewPort(0, 5, 60, 50); });
     EveryAllocationMayFail(FullTables,
                            [](TestDrawing& d) { return d.AddNewPort(1, 5, CPfdPort::SideHiX, 0, 0); });
 }
 
-TEST_F(AllocationFailure, AddingAStreamChangesNothingWhenMemoryRunsOut) {
+TEST(AllocationFailure, AddingAStreamChangesNothingWhenMemoryRunsOut) {
     int xs[] = {7, 8};
     int ys[] = {9, 9};
     EveryAllocationMayFail(FullTables, [&](TestDrawing& d) {
@@ -134,7 +98,7 @@ TEST_F(AllocationFailure, AddingAStreamChangesNothingWhenMemoryRunsOut) {
     });
 }
 
-TEST_F(AllocationFailure, ReplacingAPathKeepsTheOldOneWhenMemoryRunsOut) {
+TEST(AllocationFailure, ReplacingAPathKeepsTheOldOneWhenMemoryRunsOut) {
     int xs[] = {7, 8, 9, 10};
     int ys[] = {9, 9, 9, 9};
     EveryAllocationMayFail(FullTables, [&](TestDrawing& d) { return d.UpdateStreamPath(3, 4, xs, ys); });
@@ -144,7 +108,7 @@ TEST_F(AllocationFailure, ReplacingAPathKeepsTheOldOneWhenMemoryRunsOut) {
 // With 17 blocks the profiles stand one past a step of 16, so taking one out
 // could give memory back that putting it back must then take again; the
 // block must be back in the profiles, moved, whichever allocation fails.
-TEST_F(AllocationFailure, MovingABlockKeepsItInTheProfiles) {
+TEST(AllocationFailure, MovingABlockKeepsItInTheProfiles) {
     struct Move {
         const char* name;
         int (*op)(TestDrawing&);
@@ -158,12 +122,14 @@ TEST_F(AllocationFailure, MovingABlockKeepsItInTheProfiles) {
     };
     for (const Move& m : moves) {
         for (int k = 0; k < 10; ++k) {
-            SCOPED_TRACE(::testing::Message() << m.name << ", allocations fail from " << k << " on");
+            SCOPED_TRACE(::testing::Message() << m.name << ", allocation " << k << " fails");
             TestDrawing d(1000, 1000, 2);
             for (int i = 0; i < 17; ++i) d.AddNewBlock(0, 20 + 40 * i, 50, 10, 10);
-            allocationsBeforeFailure = k;
-            int result = m.op(d);
-            allocationsBeforeFailure = -1;
+            int result = 0;
+            {
+                const FailingAllocation failing(k);
+                result = m.op(d);
+            }
             EXPECT_EQ(result, 1);
             EXPECT_EQ(d.GetBlockList()[0].centerX, 900);
             EXPECT_EQ(d.GetGroupList()[0].numBlocks, 17);
@@ -173,19 +139,19 @@ TEST_F(AllocationFailure, MovingABlockKeepsItInTheProfiles) {
     }
 }
 
-TEST_F(AllocationFailure, DeletingStillDeletesWhenShrinkingFails) {
+TEST(AllocationFailure, DeletingStillDeletesWhenShrinkingFails) {
     // From allocation k on every allocation fails.  Shrinking a block's port
     // list or a table may fail; the deletion goes on with the larger array.
     for (int k = 0; k < 4; ++k) {
         TestDrawing d(1000, 1000, 2);
         FullTables(d);
-        allocationsBeforeFailure = k;
-        failedAllocations = 0;
-        d.DeletePort(0);
-        d.DeleteStream(0);
-        d.DeleteBlock(1);
-        allocationsBeforeFailure = -1;
-        EXPECT_GT(failedAllocations, 0);
+        {
+            const FailingAllocation failing(k);
+            d.DeletePort(0);
+            d.DeleteStream(0);
+            d.DeleteBlock(1);
+            EXPECT_TRUE(failing.Failed());
+        }
         EXPECT_EQ(d.numPorts, 7);
         EXPECT_TRUE(DrawingInvariantsHold(d));
     }
