@@ -1109,10 +1109,15 @@ void StepOnCopy(Ctx& c, TestDrawing& s) {
                     grp.RemoveLowYProfileElem(other);
                     break;
                 default:
-                    // InitializeGroup is left out: it resets the profile
-                    // pointers of a fresh slot without releasing them.
                     grp.RemoveLowXProfileElem(blk);
                     grp.AddNewHighXProfileElem(other);
+                    // Re-initialising releases the profiles it held.
+                    if (in.Bit()) {
+                        if (in.Bit())
+                            grp.InitializeGroup(in.Coord(), in.Coord(), in.Shell());
+                        else
+                            grp.InitializeGroup(in.Coord(), in.Coord(), in.Coord(), in.Coord(), in.Shell());
+                    }
             }
         }
     }
