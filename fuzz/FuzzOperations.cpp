@@ -1113,10 +1113,13 @@ void StepOnCopy(Ctx& c, TestDrawing& s) {
                     grp.AddNewHighXProfileElem(other);
                     // Re-initialising releases the profiles it held.
                     if (in.Bit()) {
-                        if (in.Bit())
-                            grp.InitializeGroup(in.Coord(), in.Coord(), in.Shell());
+                        const bool corners = in.Bit();
+                        const int x1 = in.Coord(), y1 = in.Coord(), x2 = in.Coord(), y2 = in.Coord();
+                        const int shell = in.Shell();
+                        if (corners)
+                            grp.InitializeGroup(x1, y1, x2, y2, shell);
                         else
-                            grp.InitializeGroup(in.Coord(), in.Coord(), in.Coord(), in.Coord(), in.Shell());
+                            grp.InitializeGroup(x1, y1, shell);
                     }
             }
         }
