@@ -792,7 +792,8 @@ void OpBoundedRoutedLine(Ctx& c) {
     if (maxPoints > kBuf / 2) maxPoints = kBuf / 2;
     int* xs = c.Ints();
     int* ys = c.ints + kBuf / 2;
-    int maxNodes = 1 + ((c.in.Byte() << 6) | (c.in.Byte() & 63));
+    const int high = c.in.Byte(), low = c.in.Byte();
+    int maxNodes = 1 + ((high << 6) | (low & 63));
     const bool inGroup = g >= 0 && g < d.NumGroups() && c.in.Bit();
     if (!inGroup) g = d.masterGroupId;
     const bool hasGroup = g >= 0 && g < d.NumGroups();
