@@ -6,7 +6,6 @@
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
 #include "PfdPort.h"
-#include "internal/PfdBlockReach.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
@@ -31,7 +30,9 @@ int CPfdDrawing::GetInternalBlkIdFromAuxBlkId(PfdAuxId auxBlkId) {
     return -1;
 }
 
-PfdAuxId CPfdDrawing::AuxBlkID(int blk) { return pfd::IsIndexIn(blk, numBlocks) ? blockList[blk].auxBlkId : 0; }
+PfdAuxId CPfdDrawing::AuxBlkID(int blk) {
+    return pfd::IsIndexIn(blk, numBlocks) ? blockList[blk].auxBlkId : 0;
+}
 
 void CPfdDrawing::GetBlockInfo(int blk, int& x, int& y, int& width, int& height) {
     if (!pfd::IsIndexIn(blk, numBlocks)) return;
@@ -123,7 +124,6 @@ void CPfdDrawing::MoveBlock(int blk, int dx, int dy) {
     CPfdBlock& b = blockList[blk];
     for (int* v : {&b.centerX, &b.inLoX, &b.inHiX, &b.outLoX, &b.outHiX}) *v = pfd::Shifted(*v, dx);
     for (int* v : {&b.centerY, &b.inLoY, &b.inHiY, &b.outLoY, &b.outHiY}) *v = pfd::Shifted(*v, dy);
-    pfd::WidenBlockReach(b);  // a shift that saturates changes the box's shape
     for (int j = 0; j < b.numBlkPorts; ++j) MovePort(b.blkPortIds[j], dx, dy);
 }
 
@@ -132,7 +132,8 @@ void CPfdDrawing::ReplaceBlock(int blk, int x, int y, int width, int height, int
     CPfdBlock& b = blockList[blk];
     b.blkId = blk;
     b.InitializeBlockBounds(x, y, width, height, shell);
-    if (pfd::IsIndexIn(b.parentGroupId, numGroups)) groupList[b.parentGroupId].SetMaximumWidths(width, height);
+    if (pfd::IsIndexIn(b.parentGroupId, numGroups))
+        groupList[b.parentGroupId].SetMaximumWidths(width, height);
 }
 
 // ---- Deletion -------------------------------------------------------------------
