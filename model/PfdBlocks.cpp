@@ -6,6 +6,7 @@
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
 #include "PfdPort.h"
+#include "internal/PfdBlockTests.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
@@ -77,14 +78,10 @@ int CPfdDrawing::BlkPortID(int blk, int j) {
 
 int CPfdDrawing::NewDimensInfringeUponBlock(int blk, int x, int y, int width, int height, int shell) {
     if (!pfd::IsIndexIn(blk, numBlocks)) return 0;
-    const CPfdBlock& b = blockList[blk];
-    // Only the facing edges are compared, strictly: touching boxes are clear.
     // 64-bit sums keep extreme sizes from overflowing.
     long long halfW = width / 2 + static_cast<long long>(shell);
     long long halfH = height / 2 + static_cast<long long>(shell);
-    bool xTest = x <= b.centerX ? x + halfW > b.outLoX : x - halfW < b.outHiX;
-    bool yTest = y <= b.centerY ? y + halfH > b.outLoY : y - halfH < b.outHiY;
-    return xTest && yTest ? 1 : 0;
+    return pfd::InfringesOuterBox(blockList[blk], x, y, halfW, halfH) ? 1 : 0;
 }
 
 // ---- Adding, moving, changing -------------------------------------------------

@@ -7,6 +7,7 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
+#include "internal/PfdBlockTests.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 #include "placement/PfdProfileAccess.h"
@@ -140,8 +141,12 @@ int ClearForNewBlock(CPfdGroup& g, Search* search, bool isX, bool highs, int x, 
     if (g.numBlocks < 1 || g.drawing == nullptr) return 1;
     pfd::PublishBlockList(g);
     pfd::BlockTable t = pfd::BindBlockList(g);
+    // The drawing's NewDimensInfringeUponBlock on each block, with its sums
+    // made once.
+    const long long halfW = width / 2 + static_cast<long long>(g.shellThickness);
+    const long long halfH = height / 2 + static_cast<long long>(g.shellThickness);
     long long centre = isX ? x : y;
-    long long half = (isX ? width : height) / 2 + static_cast<long long>(g.shellThickness);
+    long long half = isX ? halfW : halfH;
     long long lo = isX ? g.loX : g.loY, hi = isX ? g.hiX : g.hiY;
     int edge = ClampToInt(highs ? std::max(lo, centre - half) : std::min(hi - 1, centre + half));
     int first = highs ? g.IndNextHighestBlkId(edge, isX, 0, 0) : g.IndNextLowestBlkId(edge, isX, 1, 0);
@@ -152,9 +157,7 @@ int ClearForNewBlock(CPfdGroup& g, Search* search, bool isX, bool highs, int x, 
     for (int p = first; first >= 0 && p >= 0 && p < g.numBlocks; p += highs ? 1 : -1) {
         if (beyond != nullptr && NothingBeyond(beyond[p], highs, centre, half)) break;
         const CPfdBlock* b = t.At(profile[p]);
-        if (b == nullptr) continue;
-        if (!g.drawing->NewDimensInfringeUponBlock(profile[p], x, y, width, height, g.shellThickness))
-            continue;
+        if (b == nullptr || !pfd::InfringesOuterBox(*b, x, y, halfW, halfH)) continue;
         clear = 0;
         long long far = BlockBound(*b, isX, !highs, false);
         long long reach = highs ? far - edge : edge - far;
