@@ -45,12 +45,12 @@ int WalkKind(bool isX, bool highs) { return (isX ? 0 : 2) + (highs ? 0 : 1); }
 // until it ends).
 //
 // How far a sweep or probe may go.  With a divisor from 0 to 64 and profiles
-// in the order of their bounds, a sweep passes each blocking block within 2972
-// steps (the step shrinks the overlap by a fraction of at least 1 / (2
-// divisor) until it is below twice the divisor, then by 1), and every probe
-// jump clears at least one block for good; so on n blocks a sweep visits
-// fewer than 4096 (n + 1) positions and a probe makes fewer than 2 (n + 2)
-// clearance tests.  One that gets that far crawls a unit at a time (a divisor
+// in the order of their bounds, the overlap at each blocked position is the
+// distance to the far bound of one block, which the steps shrink by overlap /
+// divisor (at least 1) until that block is passed: within 1245 steps for any
+// distance below 2^32.  Every probe jump clears at least one block for good.
+// So on n blocks a sweep visits fewer than 4096 (n + 1) positions and a probe
+// makes fewer than 2 (n + 2) clearance tests.  One that gets that far crawls a unit at a time (a divisor
 // below 0 or above 64, profiles out of order, a start outside the group) and
 // gives up, and the whole search with it.
 class Search {
