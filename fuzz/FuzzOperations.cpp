@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Invariants.h"
+#include "PlainPlacement.h"
 #include "TestDrawing.h"
 
 namespace {
@@ -182,7 +183,8 @@ struct Ctx {
     int cur = 0;
     int ints[kBuf];
     PfdAuxId auxes[kBuf];
-    // What an operation found wrong with a result, empty when nothing.
+    // What an operation found wrong with a result (one that differs from the
+    // plain version's, say), empty when nothing.
     std::string failure;
 
     Ctx(const uint8_t* data, size_t size) : in(data, size) {}
@@ -1136,6 +1138,128 @@ void OpStepOnCopy(Ctx& c) {
     copy.GenerateBlkTagPos(c.in.Index(copy.NumBlocks()), 10, 4, x, y);
 }
 
+// ---- A host writing block records itself -------------------------------------
+
+// Whether the plain version's results are the library's for this group and
+// these arguments: every value within the documented coordinate range, and
+// few enough blocks that its full walks stay quick.
+bool PlainComparable(TestDrawing& d, const CPfdGroup& g, std::initializer_list<int> args) {
+    const int kCoord = 1 << 29, kSize = 1 << 28;
+    auto in = [](long long v, int limit) { return -limit <= v && v <= limit; };
+    if (g.numBlocks > 16 || !in(g.shellThickness, kSize)) return false;
+    for (int v : {g.loX, g.hiX, g.loY, g.hiY})
+        if (!in(v, kCoord)) return false;
+    for (int v : args)
+        if (!in(v, kSize)) return false;
+    for (int i = 0; i < d.numBlocks; ++i) {
+        const CPfdBlock& b = d.blockList[i];
+        for (int v : {b.centerX, b.centerY, b.inLoX, b.inLoY, b.inHiX, b.inHiY, b.outLoX, b.outLoY, b.outHiX,
+                      b.outHiY})
+            if (!in(v, kCoord)) return false;
+        if (!in(b.width, kSize) || !in(b.height, kSize)) return false;
+    }
+    return true;
+}
+
+void WriteBlockRecord(Input& in, CPfdBlock& b) {
+    auto shift = [](int& v, int d) { v = Saturate(static_cast<long long>(v) + d); };
+    auto box = [&](long long shell) {
+        b.inLoX = Saturate(static_cast<long long>(b.centerX) - b.width / 2);
+        b.inHiX = Saturate(static_cast<long long>(b.centerX) + b.width / 2);
+        b.inLoY = Saturate(static_cast<long long>(b.centerY) - b.height / 2);
+        b.inHiY = Saturate(static_cast<long long>(b.centerY) + b.height / 2);
+        b.outLoX = Saturate(static_cast<long long>(b.inLoX) - shell);
+        b.outHiX = Saturate(static_cast<long long>(b.inHiX) + shell);
+        b.outLoY = Saturate(static_cast<long long>(b.inLoY) - shell);
+        b.outHiY = Saturate(static_cast<long long>(b.inHiY) + shell);
+    };
+    switch (in.Byte() % 6) {
+        case 0: {  // moved, boxes and centre together
+            // Displacements 8 times the usual, so that a block moves past others.
+            int dx = Saturate(in.Delta() * 8LL), dy = Saturate(in.Delta() * 8LL);
+            for (int* v : {&b.centerX, &b.inLoX, &b.inHiX, &b.outLoX, &b.outHiX}) shift(*v, dx);
+            for (int* v : {&b.centerY, &b.inLoY, &b.inHiY, &b.outLoY, &b.outHiY}) shift(*v, dy);
+            break;
+        }
+        case 1:  // resized about the centre
+            b.width = in.Size();
+            b.height = in.Size();
+            box(in.Shell());
+            break;
+        case 2:  // another shell
+            box(in.Shell() * 4LL);
+            break;
+        case 3: {  // one outer bound written alone
+            int* bounds[4] = {&b.outLoX, &b.outHiX, &b.outLoY, &b.outHiY};
+            uint8_t which = in.Byte();
+            *bounds[which % 4] =
+                which & 4 ? in.Coord()
+                          : Saturate(static_cast<long long>(*bounds[which % 4]) + in.Delta() * 8LL);
+            break;
+        }
+        case 4:  // the inner box
+            b.inLoX = in.Coord();
+            b.inHiX = in.Coord();
+            b.inLoY = in.Coord();
+            b.inHiY = in.Coord();
+            break;
+        default:  // the centre
+            b.centerX = in.Coord();
+            b.centerY = in.Coord();
+    }
+}
+
+// What the plain version says of one call, against what the library did.
+template <class T>
+void Compare(Ctx& c, const char* what, const T& library, const T& plain) {
+    if (!(library == plain) && c.failure.empty())
+        c.failure = std::string(what) + " differs from the plain steps";
+}
+
+// A host writes one block's record (which may leave its group's profiles out
+// of order), then the library places a block, finds the block under a point,
+// or enters a block, and the result is compared with the plain version's on
+// the records as they stand.  Last, the written block leaves and re-enters
+// its group's profiles, which puts them back in order.
+void OpHostWritesBlock(Ctx& c) {
+    TestDrawing& d = c.D();
+    if (d.NumBlocks() < 1) return;
+    int blk = c.Blk();
+    if (blk < 0 || blk >= d.NumBlocks()) blk = d.NumBlocks() - 1;
+    WriteBlockRecord(c.in, d.blockList[blk]);
+    CPfdGroup& g = d.groupList[d.blockList[blk].parentGroupId];
+    int x = c.in.Coord(), y = c.in.Coord(), w = c.in.Size(), h = c.in.Size();
+    const PlainGroup before = PlainGroupOf(g);
+    const bool comparable = PlainComparable(d, g, {x, y, w, h});
+    const PlainBlocks blocks{d.blockList, d.numBlocks};
+    switch (c.in.Byte() % 3) {
+        case 0: {
+            const int divisor = CPfdGroup::searchStepDivisor;
+            const int found = g.PlaceBlock(x, y, w, h);
+            if (comparable)
+                Compare(c, "PlaceBlock", PlainPlacement{found, g.placeX, g.placeY},
+                        PlainPlaceBlock(blocks, before, x, y, w, h, divisor));
+            break;
+        }
+        case 1: {
+            const int found = g.GetIdOfOccupyingBlkOuter(x, y);
+            if (comparable)
+                Compare(c, "GetIdOfOccupyingBlkOuter", found, PlainOccupier(blocks, before, x, y));
+            break;
+        }
+        default: {
+            const int n = d.numBlocks;
+            d.AddNewBlock(g.groupId, x, y, w, h, c.in.Shell());
+            if (d.numBlocks == n + 1)
+                for (int k = 0; k < 4; ++k)
+                    Compare(c, "profile insertion", PlainGroupOf(g).profiles[k],
+                            PlainInsert({d.blockList, d.numBlocks}, before.profiles[k], n, k));
+        }
+    }
+    g.RemoveFromProfiles(blk);
+    g.AddToProfiles(blk);
+}
+
 const NamedOp kOps[] = {
     {"NewDrawing", OpNewDrawing},
     {"SwitchDrawing", OpSwitchDrawing},
@@ -1177,6 +1301,7 @@ const NamedOp kOps[] = {
     {"QuickRoute", OpQuickRoute},
     {"RouteMeasures", OpRouteMeasures},
     {"RoutedLine", OpRoutedLine},
+    {"HostWritesBlock", OpHostWritesBlock},
     {"BoundedRoutedLine", OpBoundedRoutedLine},
 };
 
@@ -1201,8 +1326,11 @@ std::string RunOperations(const uint8_t* data, size_t size, bool trace) {
         const NamedOp& op = kOps[code];
         if (trace) std::fprintf(stderr, "%d: %s on drawing %d\n", step, op.name, c.cur);
         op.run(c);
-        if (!c.failure.empty())
-            return "operation " + std::to_string(step) + " (" + op.name + "): " + c.failure;
+        if (!c.failure.empty()) {
+            std::ostringstream msg;
+            msg << "after operation " << step << " (" << op.name << "): " << c.failure;
+            return msg.str();
+        }
         for (int k = 0; k < 2; ++k) {
             ::testing::AssertionResult ok = DrawingInvariantsHold(*c.drawings[k]);
             if (!ok) {

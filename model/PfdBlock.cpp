@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "internal/PfdBlockReach.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
@@ -106,7 +105,6 @@ void CPfdBlock::InitializeBlockBounds(int x, int y, int w, int h, int shell) {
     outLoY = pfd::ClampToInt(static_cast<long long>(inLoY) - shell);
     outHiX = pfd::ClampToInt(static_cast<long long>(inHiX) + shell);
     outHiY = pfd::ClampToInt(static_cast<long long>(inHiY) + shell);
-    pfd::WidenBlockReach(*this);
 }
 
 int CPfdBlock::NumBlkPorts() { return numBlkPorts; }
@@ -115,24 +113,3 @@ int CPfdBlock::BlkPortID(int j) {
     if (j < 0 || j >= numBlkPorts || blkPortIds == nullptr) return -1;
     return blkPortIds[j];
 }
-
-namespace pfd {
-
-BlockReach widestBlockReach = {{0, 0}, {0, 0}};
-unsigned long long blockBoundsWrites = 0;
-const CPfdBlock* lastBoundsWritten = nullptr;
-unsigned long long intArraysMade = 0;
-
-void WidenBlockReach(const CPfdBlock& b) {
-    ++blockBoundsWrites;
-    lastBoundsWritten = &b;
-    const int lo[2] = {b.outLoX, b.outLoY}, hi[2] = {b.outHiX, b.outHiY}, centre[2] = {b.centerX, b.centerY};
-    for (int a = 0; a < 2; ++a) {
-        const long long low = static_cast<long long>(hi[a]) - Min(lo[a], centre[a]);
-        const long long high = static_cast<long long>(Max(hi[a], centre[a])) - lo[a];
-        if (low > widestBlockReach.lowSide[a]) widestBlockReach.lowSide[a] = low;
-        if (high > widestBlockReach.highSide[a]) widestBlockReach.highSide[a] = high;
-    }
-}
-
-}  // namespace pfd

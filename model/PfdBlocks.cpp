@@ -6,7 +6,7 @@
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
 #include "PfdPort.h"
-#include "internal/PfdBlockReach.h"
+#include "internal/PfdBlockTests.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
@@ -31,7 +31,9 @@ int CPfdDrawing::GetInternalBlkIdFromAuxBlkId(PfdAuxId auxBlkId) {
     return -1;
 }
 
-PfdAuxId CPfdDrawing::AuxBlkID(int blk) { return pfd::IsIndexIn(blk, numBlocks) ? blockList[blk].auxBlkId : 0; }
+PfdAuxId CPfdDrawing::AuxBlkID(int blk) {
+    return pfd::IsIndexIn(blk, numBlocks) ? blockList[blk].auxBlkId : 0;
+}
 
 void CPfdDrawing::GetBlockInfo(int blk, int& x, int& y, int& width, int& height) {
     if (!pfd::IsIndexIn(blk, numBlocks)) return;
@@ -76,14 +78,10 @@ int CPfdDrawing::BlkPortID(int blk, int j) {
 
 int CPfdDrawing::NewDimensInfringeUponBlock(int blk, int x, int y, int width, int height, int shell) {
     if (!pfd::IsIndexIn(blk, numBlocks)) return 0;
-    const CPfdBlock& b = blockList[blk];
-    // Only the facing edges are compared, strictly: touching boxes are clear.
     // 64-bit sums keep extreme sizes from overflowing.
     long long halfW = width / 2 + static_cast<long long>(shell);
     long long halfH = height / 2 + static_cast<long long>(shell);
-    bool xTest = x <= b.centerX ? x + halfW > b.outLoX : x - halfW < b.outHiX;
-    bool yTest = y <= b.centerY ? y + halfH > b.outLoY : y - halfH < b.outHiY;
-    return xTest && yTest ? 1 : 0;
+    return pfd::InfringesOuterBox(blockList[blk], x, y, halfW, halfH) ? 1 : 0;
 }
 
 // ---- Adding, moving, changing -------------------------------------------------
@@ -123,7 +121,6 @@ void CPfdDrawing::MoveBlock(int blk, int dx, int dy) {
     CPfdBlock& b = blockList[blk];
     for (int* v : {&b.centerX, &b.inLoX, &b.inHiX, &b.outLoX, &b.outHiX}) *v = pfd::Shifted(*v, dx);
     for (int* v : {&b.centerY, &b.inLoY, &b.inHiY, &b.outLoY, &b.outHiY}) *v = pfd::Shifted(*v, dy);
-    pfd::WidenBlockReach(b);  // a shift that saturates changes the box's shape
     for (int j = 0; j < b.numBlkPorts; ++j) MovePort(b.blkPortIds[j], dx, dy);
 }
 
@@ -132,7 +129,8 @@ void CPfdDrawing::ReplaceBlock(int blk, int x, int y, int width, int height, int
     CPfdBlock& b = blockList[blk];
     b.blkId = blk;
     b.InitializeBlockBounds(x, y, width, height, shell);
-    if (pfd::IsIndexIn(b.parentGroupId, numGroups)) groupList[b.parentGroupId].SetMaximumWidths(width, height);
+    if (pfd::IsIndexIn(b.parentGroupId, numGroups))
+        groupList[b.parentGroupId].SetMaximumWidths(width, height);
 }
 
 // ---- Deletion -------------------------------------------------------------------

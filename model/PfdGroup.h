@@ -192,15 +192,21 @@ public:
     // the group's shell, overlaps no block's outer box (touching allowed).
     // 1 with the centre in placeX, placeY; 0 with both -1 when none was found.
     // A group without blocks (one outside any drawing included) takes the
-    // target clamped into its bounds.
+    // target clamped into its bounds.  On n blocks a sweep gives up after
+    // 4096 (n + 1) positions and a probe after 2 (n + 2) clearance tests, and
+    // the search then fails as one that found nothing.  With searchStepDivisor
+    // from 0 to 64 and profiles in order of the bounds (as every insertion
+    // leaves them) no search gets that far; a divisor below 0 or above 64
+    // steps one unit at a time over wide obstacles and may give up.
     int PlaceBlock(int x, int y, int width, int height);
     // Sweeps toward higher (Up) or lower (Down) x from (x, y), probing each
     // blocked column; 1 when they improved the best candidate.  Meaningful
-    // only within a search started by PlaceBlock.
+    // only within a search started by PlaceBlock; 0 when the sweep gave up
+    // as PlaceBlock's do.
     int UpX(int x, int y, int width, int height);
     int DownX(int x, int y, int width, int height);
     // Probes toward higher (Up) or lower (Down) y from (x, y); 1 when the
-    // probe improved the best candidate.
+    // probe improved the best candidate; 0 when it gave up as PlaceBlock's do.
     int UpY(int x, int y, int width, int height);
     int DownY(int x, int y, int width, int height);
     // 1 when the new block at (x, y) overlaps no block among those reaching

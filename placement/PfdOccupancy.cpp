@@ -97,6 +97,7 @@ int PointInBox(const CPfdBlock* b, int x, int y, bool inner) {
 // returns the first block whose outer box holds (x, y); stops once the bound
 // lies further from the point than any block of the group is wide.
 int ScanForOccupier(CPfdGroup& g, bool isX, bool isLow, int x, int y, int start) {
+    pfd::PublishBlockList(g);
     ProfileBounds b(g, isX, isLow, false);
     if (start < 0 || start >= b.num) return -1;
     long long coord = isX ? x : y;
@@ -181,7 +182,7 @@ int CPfdGroup::PointInBlkDomainOuter(int blk, int x, int y) {
 
 int CPfdGroup::GetIdOfOccupyingBlkOuter(int x, int y) {
     if (numBlocks < 1) return -1;
-    pfd::BindBlockList(*this);
+    pfd::PublishBlockList(*this);
     int c = IndNextLowestLowXBlkIdOuter(x);
     int d = IndNextHighestHighXBlkIdOuter(x);
     int e = IndNextLowestLowYBlkIdOuter(y);

@@ -7,8 +7,9 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
-#include "internal/PfdBlockReach.h"
+#include "internal/PfdBlockTests.h"
 #include "internal/PfdMath.h"
+#include "internal/PfdTable.h"
 #include "placement/PfdProfileAccess.h"
 
 using pfd::BlockBound;
@@ -33,43 +34,130 @@ unsigned long long DistanceFromTarget(const CPfdGroup& g, int x, int y) {
 
 unsigned long long BestDistance(const CPfdGroup& g) { return SquaredLength(g.bestOffsetX, g.bestOffsetY); }
 
-// True when a clearance walk may stop at block b: in a profile known to be
-// sorted by the bound the walk meets, when b lies beyond the new block's far
-// edge (centre +- half) by more than any block reaches, so does every later
-// block, and none of them can infringe.  Beyond the high edge a block is clear when
-// its low bound reaches the edge and its centre lies at or above the new
-// centre; beyond the low edge when its high bound and centre lie strictly
-// below the edge.  The walk then answers as if it had gone to the end.
-bool BeyondReach(const CPfdBlock& b, bool isX, bool highs, long long centre, long long half) {
+// The profile walked by the clearance test that judges the blocks reaching
+// past the new block's low edge (highs) or high edge on one axis, as an index
+// 0..3.
+int WalkKind(bool isX, bool highs) { return (isX ? 0 : 2) + (highs ? 0 : 1); }
+
+// One placement search: the group with its view of the block table, whether
+// it gave up, and, per walk, what lies beyond each profile position, built
+// from the records as they stand when the search starts (nothing changes them
+// until it ends).
+//
+// How far a sweep or probe may go.  With a divisor from 0 to 64 and profiles
+// in the order of their bounds, the overlap at each blocked position is the
+// distance to the far bound of one block, which the steps shrink by overlap /
+// divisor (at least 1) until that block is passed: within 1245 steps for any
+// distance below 2^32.  Every probe jump clears at least one block for good.
+// So on n blocks a sweep visits fewer than 4096 (n + 1) positions and a probe
+// makes fewer than 2 (n + 2) clearance tests.  One that gets that far crawls a unit at a time (a divisor
+// below 0 or above 64, profiles out of order, a start outside the group) and
+// gives up, and the whole search with it.
+class Search {
+public:
+    explicit Search(CPfdGroup& group) : g(group), t(pfd::BindBlockList(group)) {
+        const long long n = group.numBlocks > 0 ? group.numBlocks : 0;
+        sweepLimit = 4096 * (n + 1);
+        probeLimit = 2 * (n + 2);
+        for (int*& b : beyond) b = nullptr;
+        for (bool& b : built) b = false;
+    }
+    ~Search() {
+        for (int* b : beyond) delete[] b;
+    }
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
+
+    // Whether a sweep (probe) that has made `tests` clearance tests may make
+    // another; once one may not, the search has given up.
+    bool MayGoOn(bool sweep, long long tests) {
+        if (tests >= (sweep ? sweepLimit : probeLimit)) gaveUp = true;
+        return !gaveUp;
+    }
+    bool GaveUp() const { return gaveUp; }
+
+    // For the walk of the given kind, entry p bounds every block at positions
+    // p onward in the walk's direction (see BeyondValue).  Built on first use;
+    // null when memory ran out, and the walks then go to the end.
+    const int* Beyond(bool isX, bool highs);
+
+    CPfdGroup& g;
+    pfd::BlockTable t;
+
+private:
+    long long sweepLimit, probeLimit;
+    bool gaveUp = false;
+    int* beyond[4];
+    bool built[4];
+};
+
+// What one block contributes to the bound beyond its position: for a walk up
+// the high profile, the lesser of its low bound and centre; for a walk down
+// the low profile, the greater of its high bound and centre.  An entry that
+// names no block never infringes and bounds nothing.
+int BeyondValue(const CPfdBlock* b, bool isX, bool highs) {
+    if (b == nullptr) return highs ? INT_MAX : INT_MIN;
+    const int centre = isX ? b->centerX : b->centerY;
+    return highs ? pfd::Min(BlockBound(*b, isX, true, false), centre)
+                 : pfd::Max(BlockBound(*b, isX, false, false), centre);
+}
+
+// True when a walk may stop at a position whose bound beyond is `beyond`: the
+// new block (centre +- half, half >= 0) infringes no block from there on.
+// Past the high edge a block is clear when its low bound reaches the edge and
+// its centre lies at or above the new centre; past the low edge when its high
+// bound and centre lie strictly below the edge.
+bool NothingBeyond(int beyond, bool highs, long long centre, long long half) {
     if (half < 0) return false;
-    const pfd::BlockReach& reach = pfd::widestBlockReach;
-    const int a = isX ? 0 : 1;
-    if (highs) return BlockBound(b, isX, false, false) - reach.lowSide[a] >= centre + half;
-    return BlockBound(b, isX, true, false) + reach.highSide[a] < centre - half;
+    return highs ? beyond >= centre + half : beyond < centre - half;
+}
+
+const int* Search::Beyond(bool isX, bool highs) {
+    const int kind = WalkKind(isX, highs);
+    if (built[kind]) return beyond[kind];
+    built[kind] = true;
+    const int n = g.numBlocks;
+    const int* profile = pfd::Profile(g, isX, !highs);
+    int* b = profile != nullptr ? pfd::NewArray<int>(n) : nullptr;
+    if (b == nullptr) return nullptr;
+    int acc = BeyondValue(nullptr, isX, highs);
+    for (int i = 0; i < n; ++i) {
+        const int p = highs ? n - 1 - i : i;
+        const int v = BeyondValue(t.At(profile[p]), isX, highs);
+        acc = highs ? pfd::Min(acc, v) : pfd::Max(acc, v);
+        b[p] = acc;
+    }
+    beyond[kind] = b;
+    return b;
 }
 
 // The clearance test on one axis.  `highs` judges the blocks reaching above
 // the new block's low edge (walking the high profile up from the first bound
 // above the edge); otherwise the blocks reaching below its high edge (walking
 // the low profile down).  overlap = how far the edge must move to clear them.
-int ClearForNewBlock(CPfdGroup& g, bool isX, bool highs, int x, int y, int width, int height, int& overlap) {
+// Within a search the walk stops where nothing beyond can infringe.
+int ClearForNewBlock(CPfdGroup& g, Search* search, bool isX, bool highs, int x, int y, int width, int height,
+                     int& overlap) {
     if (g.numBlocks < 1 || g.drawing == nullptr) return 1;
+    pfd::PublishBlockList(g);
     pfd::BlockTable t = pfd::BindBlockList(g);
+    // The drawing's NewDimensInfringeUponBlock on each block, with its sums
+    // made once.
+    const long long halfW = width / 2 + static_cast<long long>(g.shellThickness);
+    const long long halfH = height / 2 + static_cast<long long>(g.shellThickness);
     long long centre = isX ? x : y;
-    long long half = (isX ? width : height) / 2 + static_cast<long long>(g.shellThickness);
+    long long half = isX ? halfW : halfH;
     long long lo = isX ? g.loX : g.loY, hi = isX ? g.hiX : g.hiY;
     int edge = ClampToInt(highs ? std::max(lo, centre - half) : std::min(hi - 1, centre + half));
     int first = highs ? g.IndNextHighestBlkId(edge, isX, 0, 0) : g.IndNextLowestBlkId(edge, isX, 1, 0);
     const int* profile = pfd::Profile(g, isX, !highs);
-    const bool mayStop = pfd::ProfileKnownSorted(g, isX, !highs);
+    const int* beyond = search != nullptr ? search->Beyond(isX, highs) : nullptr;
     int clear = 1;
     long long most = 0;
     for (int p = first; first >= 0 && p >= 0 && p < g.numBlocks; p += highs ? 1 : -1) {
+        if (beyond != nullptr && NothingBeyond(beyond[p], highs, centre, half)) break;
         const CPfdBlock* b = t.At(profile[p]);
-        if (b == nullptr) continue;
-        if (mayStop && BeyondReach(*b, isX, highs, centre, half)) break;
-        if (!g.drawing->NewDimensInfringeUponBlock(profile[p], x, y, width, height, g.shellThickness))
-            continue;
+        if (b == nullptr || !pfd::InfringesOuterBox(*b, x, y, halfW, halfH)) continue;
         clear = 0;
         long long far = BlockBound(*b, isX, !highs, false);
         long long reach = highs ? far - edge : edge - far;
@@ -79,22 +167,17 @@ int ClearForNewBlock(CPfdGroup& g, bool isX, bool highs, int x, int y, int width
     return clear;
 }
 
-int ClearOnX(CPfdGroup& g, bool up, int x, int y, int w, int h, int& overlap) {
-    return up ? g.HighXsClearForNewBlock(x, y, w, h, overlap) : g.LowXsClearForNewBlock(x, y, w, h, overlap);
-}
-
-int ClearOnY(CPfdGroup& g, bool up, int x, int y, int w, int h, int& overlap) {
-    return up ? g.HighYsClearForNewBlock(x, y, w, h, overlap) : g.LowYsClearForNewBlock(x, y, w, h, overlap);
-}
-
 // A probe along the column x: jumps over each obstacle by its whole overlap
 // until a clear position, the group's bound or the best distance stops it.
-int Probe(CPfdGroup& g, bool up, int x, int y, int width, int height) {
+int Probe(Search& s, bool up, int x, int y, int width, int height) {
+    CPfdGroup& g = s.g;
     long long at = y;
-    for (;;) {
+    for (long long tests = 0;; ++tests) {
         int cy = static_cast<int>(at);
         int overlap = 0;
-        if (ClearOnY(g, up, x, cy, width, height, overlap)) return g.SaveBestSolution(x, cy);
+        if (!s.MayGoOn(false, tests)) return 0;
+        if (ClearForNewBlock(g, &s, false, up, x, cy, width, height, overlap))
+            return g.SaveBestSolution(x, cy);
         if (up ? cy > g.maxPlaceY : cy < g.minPlaceY) return 0;
         if (g.TooFarForSolution(x, cy)) return 0;
         // A sorted profile always yields an overlap of at least 1; one that a
@@ -106,17 +189,20 @@ int Probe(CPfdGroup& g, bool up, int x, int y, int width, int height) {
 
 // A sweep along the row y: at each blocked position it probes the column up
 // and then down, and steps by a fraction of the overlap (at least 1).
-int Sweep(CPfdGroup& g, bool up, int x, int y, int width, int height) {
+int Sweep(Search& s, bool up, int x, int y, int width, int height) {
+    CPfdGroup& g = s.g;
     int found = 0;
     long long at = x;
-    for (;;) {
+    for (long long tests = 0;; ++tests) {
         int cx = static_cast<int>(at);
         int overlap = 0;
-        if (ClearOnX(g, up, cx, y, width, height, overlap)) return g.SaveBestSolution(cx, y) ? 1 : found;
+        if (!s.MayGoOn(true, tests)) return found;
+        if (ClearForNewBlock(g, &s, true, up, cx, y, width, height, overlap))
+            return g.SaveBestSolution(cx, y) ? 1 : found;
         if (up ? cx > g.maxPlaceX : cx < g.minPlaceX) return found;
         if (g.TooFarForSolution(cx, y)) return found;
-        int above = g.UpY(cx, ClampToInt(y + 1LL), width, height);
-        int below = g.DownY(cx, ClampToInt(y - 1LL), width, height);
+        int above = Probe(s, true, cx, ClampToInt(y + 1LL), width, height);
+        int below = Probe(s, false, cx, ClampToInt(y - 1LL), width, height);
         if (above || below) found = 1;
         // A negative divisor gives a step below 2, hence 1; a divisor of 0,
         // which cannot divide, counts as 1.
@@ -126,6 +212,14 @@ int Sweep(CPfdGroup& g, bool up, int x, int y, int width, int height) {
         at += up ? step : -step;
         if (!FitsInt(at)) return found;
     }
+}
+
+// A sweep or probe started from outside a search: a search of its own; 0
+// when it gave up.
+int RunAlone(CPfdGroup& g, bool sweep, bool up, int x, int y, int width, int height) {
+    Search s(g);
+    int found = sweep ? Sweep(s, up, x, y, width, height) : Probe(s, up, x, y, width, height);
+    return s.GaveUp() ? 0 : found;
 }
 
 }  // namespace
@@ -143,33 +237,48 @@ int CPfdGroup::PlaceBlock(int x, int y, int width, int height) {
     placeY = pfd::Max(pfd::Min(y, maxPlaceY), minPlaceY);
     bestOffsetX = hiX;
     bestOffsetY = hiY;
-    int up = UpX(placeX, placeY, width, height);
-    int down = DownX(placeX, placeY, width, height);
-    if (up || down) {
+    Search search(*this);
+    int up = Sweep(search, true, placeX, placeY, width, height);
+    int down = Sweep(search, false, placeX, placeY, width, height);
+    if ((up || down) && !search.GaveUp()) {
         placeX = ClampToInt(static_cast<long long>(placeX) + bestOffsetX);
         placeY = ClampToInt(static_cast<long long>(placeY) + bestOffsetY);
         return 1;
     }
+    // Failed as a search that found nothing: a search that gave up may have
+    // saved a candidate on its way.
+    bestOffsetX = hiX;
+    bestOffsetY = hiY;
     placeX = placeY = -1;
     return 0;
 }
 
-int CPfdGroup::UpX(int x, int y, int width, int height) { return Sweep(*this, true, x, y, width, height); }
-int CPfdGroup::DownX(int x, int y, int width, int height) { return Sweep(*this, false, x, y, width, height); }
-int CPfdGroup::UpY(int x, int y, int width, int height) { return Probe(*this, true, x, y, width, height); }
-int CPfdGroup::DownY(int x, int y, int width, int height) { return Probe(*this, false, x, y, width, height); }
+int CPfdGroup::UpX(int x, int y, int width, int height) {
+    return RunAlone(*this, true, true, x, y, width, height);
+}
+int CPfdGroup::DownX(int x, int y, int width, int height) {
+    return RunAlone(*this, true, false, x, y, width, height);
+}
+int CPfdGroup::UpY(int x, int y, int width, int height) {
+    return RunAlone(*this, false, true, x, y, width, height);
+}
+int CPfdGroup::DownY(int x, int y, int width, int height) {
+    return RunAlone(*this, false, false, x, y, width, height);
+}
 
+// The clearance tests alone walk to the end of their profile: building what
+// lies beyond each position costs as much as that walk.
 int CPfdGroup::HighXsClearForNewBlock(int x, int y, int width, int height, int& overlap) {
-    return ClearForNewBlock(*this, true, true, x, y, width, height, overlap);
+    return ClearForNewBlock(*this, nullptr, true, true, x, y, width, height, overlap);
 }
 int CPfdGroup::LowXsClearForNewBlock(int x, int y, int width, int height, int& overlap) {
-    return ClearForNewBlock(*this, true, false, x, y, width, height, overlap);
+    return ClearForNewBlock(*this, nullptr, true, false, x, y, width, height, overlap);
 }
 int CPfdGroup::HighYsClearForNewBlock(int x, int y, int width, int height, int& overlap) {
-    return ClearForNewBlock(*this, false, true, x, y, width, height, overlap);
+    return ClearForNewBlock(*this, nullptr, false, true, x, y, width, height, overlap);
 }
 int CPfdGroup::LowYsClearForNewBlock(int x, int y, int width, int height, int& overlap) {
-    return ClearForNewBlock(*this, false, false, x, y, width, height, overlap);
+    return ClearForNewBlock(*this, nullptr, false, false, x, y, width, height, overlap);
 }
 
 int CPfdGroup::TooFarForSolution(int x, int y) {

@@ -29,23 +29,25 @@ struct BlockTable {
     const CPfdBlock* At(int blk) const { return blk >= 0 && blk < num ? &list[blk] : nullptr; }
 };
 
-// Points currentBlockList at the group's drawing's block table and returns a
-// view of it (empty for a group without drawing).
+// A view of the group's drawing's block table (empty for a group without
+// drawing).  A pure read: nothing library-wide changes.
 inline BlockTable BindBlockList(const CPfdGroup& g) {
     BlockTable t{nullptr, 0};
     if (g.drawing != nullptr) {
         t.list = g.drawing->GetBlockList();
         t.num = g.drawing->NumBlocks();
     }
-    CPfdGroup::currentBlockList = t.list;
     return t;
 }
 
-// True when the group's profile is known to be in ascending order: an
-// insertion saw it sorted, and since then neither a block's bounds nor the
-// profile's array changed (removals keep the order).  A profile whose blocks
-// moved in place without leaving it first is not known sorted.
-bool ProfileKnownSorted(const CPfdGroup& g, bool isX, bool isLow);
+// Points the library-wide currentBlockList at the group's drawing's block
+// table (left alone for a group without drawing).  The library itself reads block
+// bounds through views, never through that pointer; it is set for the static
+// comparators a host may sort a profile with, by the members that the
+// interface says set it: the profile insertions, which sort, the clearance
+// tests of the placement search, and the outer occupancy query with its
+// scans.
+void PublishBlockList(const CPfdGroup& g);
 
 // Takes blk out of the profiles as RemoveFromProfiles does, but keeps the
 // arrays at their size: entering a block again then needs no allocation, so

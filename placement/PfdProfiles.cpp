@@ -6,7 +6,6 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
-#include "internal/PfdBlockReach.h"
 #include "internal/PfdTable.h"
 #include "placement/PfdProfileAccess.h"
 
@@ -65,88 +64,42 @@ void InsertionPass(int* profile, int n, const BlockTable& t, bool isX, bool isLo
     }
 }
 
-// The last profile of each kind seen sorted: its array, its count, the block
-// table's count, and the bounds writes and arrays made by then.
-struct KnownSorted {
-    const int* profile;
-    int num;
-    int numTableBlocks;
-    unsigned long long boundsWrites;
-    unsigned long long arraysMade;
-};
-KnownSorted knownSorted[4];
-
-int ProfileKind(bool isX, bool isLow) { return (isX ? 0 : 2) + (isLow ? 0 : 1); }
-
-// True when the profile's first n - 1 entries are known to name blocks in
-// ascending order: they did when the profile last held n - 1 entries, the
-// table has not shrunk, no array was made since, and no bounds were written
-// but those of the block now inserted, which the prefix does not hold.
-bool PrefixKnownSorted(const int* profile, int n, const BlockTable& t, int blk, int kind) {
-    const KnownSorted& k = knownSorted[kind];
-    if (k.profile != profile || k.num != n - 1 || t.num < k.numTableBlocks ||
-        k.arraysMade != pfd::intArraysMade)
-        return false;
-    return pfd::blockBoundsWrites == k.boundsWrites ||
-           (pfd::blockBoundsWrites == k.boundsWrites + 1 && pfd::lastBoundsWritten == &t.list[blk]);
-}
-
-}  // namespace
-
-bool pfd::ProfileKnownSorted(const CPfdGroup& g, bool isX, bool isLow) {
-    const KnownSorted& k = knownSorted[ProfileKind(isX, isLow)];
-    const int* profile = pfd::Profile(g, isX, isLow);
-    const int numTableBlocks = g.drawing != nullptr ? g.drawing->NumBlocks() : 0;
-    return profile != nullptr && k.profile == profile && k.num == g.numBlocks &&
-           numTableBlocks >= k.numTableBlocks && k.boundsWrites == pfd::blockBoundsWrites &&
-           k.arraysMade == pfd::intArraysMade;
-}
-
-namespace {
-
-void RecordSorted(const int* profile, int n, const BlockTable& t, int kind) {
-    knownSorted[kind] = {profile, n, t.num, pfd::blockBoundsWrites, pfd::intArraysMade};
-}
-
 // The insertion pass on a profile whose first n - 1 entries name blocks in
 // ascending order: only the last entry moves, down past every greater key, so
 // its place is found by bisection and the tail shifts once.  False, nothing
-// changed, when the prefix is not such a profile.
+// changed, when the prefix is not such a profile.  The order is checked on
+// every call: a host may have written any block's bounds since the last one.
 bool InsertLastIntoSortedPrefix(int* profile, int n, const BlockTable& t, bool isX, bool isLow) {
-    // One read per entry through a member pointer: unless the order is known,
-    // this check runs over the whole profile.
+    // One read per entry through a member pointer: this check runs over the
+    // whole profile.
     int CPfdBlock::*const bound = isX ? (isLow ? &CPfdBlock::outLoX : &CPfdBlock::outHiX)
                                       : (isLow ? &CPfdBlock::outLoY : &CPfdBlock::outHiY);
     const unsigned numBlocks = static_cast<unsigned>(t.num);
-    const int blk = profile[n - 1];
-    const int kind = ProfileKind(isX, isLow);
-    const bool known = PrefixKnownSorted(profile, n, t, blk, kind);
     int previous = INT_MIN;
-    for (int i = 0; i < n - 1 && !known; ++i) {
+    for (int i = 0; i < n - 1; ++i) {
         const unsigned entry = static_cast<unsigned>(profile[i]);
         if (entry >= numBlocks) return false;
         const int k = t.list[entry].*bound;
         if (k < previous) return false;
         previous = k;
     }
+    const int blk = profile[n - 1];
     const int key = t.list[blk].*bound;
     int lo = 0, hi = n - 1;  // the first position whose key is greater
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        const unsigned entry = static_cast<unsigned>(profile[mid]);
-        if (entry >= numBlocks) return false;  // only a profile written from outside
-        if (t.list[entry].*bound > key)
+        if (t.list[profile[mid]].*bound > key)
             hi = mid;
         else
             lo = mid + 1;
     }
     std::memmove(profile + lo + 1, profile + lo, sizeof(int) * static_cast<size_t>(n - 1 - lo));
     profile[lo] = blk;
-    RecordSorted(profile, n, t, kind);
     return true;
 }
 
 void AddNewProfileElem(CPfdGroup& g, bool isX, bool isLow, int blk) {
+    pfd::PublishBlockList(g);
     BlockTable t = pfd::BindBlockList(g);
     int* profile = pfd::Profile(g, isX, isLow);
     if (g.numBlocks < 1 || profile == nullptr || t.At(blk) == nullptr) return;
@@ -160,9 +113,6 @@ void RemoveProfileElem(CPfdGroup& g, bool isX, bool isLow, int blk) {
     int p = LastPosition(profile, g.numBlocks, blk);
     if (p < 0) return;
     for (; p < g.numBlocks - 1; ++p) profile[p] = profile[p + 1];
-    // Closing a gap keeps the order of the rest.
-    KnownSorted& k = knownSorted[ProfileKind(isX, isLow)];
-    if (k.profile == profile && k.num == g.numBlocks) --k.num;
 }
 
 int CompareBounds(const void* a, const void* b, bool isX, bool isLow) {
@@ -205,6 +155,10 @@ bool CloseProfileGaps(CPfdGroup& g, int blk) {
 }  // namespace
 
 namespace pfd {
+
+void PublishBlockList(const CPfdGroup& g) {
+    if (g.drawing != nullptr) CPfdGroup::currentBlockList = g.drawing->GetBlockList();
+}
 
 void TakeOutOfProfilesKeepingRoom(CPfdGroup& g, int blk) {
     if (CloseProfileGaps(g, blk)) --g.numBlocks;

@@ -21,8 +21,8 @@ const int kTableStep = 16;
 extern int allocationsBeforeFailure;
 
 // Allocates an array of n value-initialised records (ints start at 0, so no
-// entry is ever read indeterminate), or returns null when memory runs out.  Every array the library owns comes from here, so a test
-// can make any one allocation fail.
+// entry is ever read indeterminate), or returns null when memory runs out.  Every array the library owns
+// comes from here, so a test can make any one allocation fail.
 template <class T>
 T* NewArray(int n) {
     if (n <= 0) return nullptr;
@@ -78,17 +78,11 @@ void ShrinkTableAsNeeded(T*& list, int num, int& max) {
     if (ResizeTable(list, num, max - kTableStep)) max -= kTableStep;
 }
 
-// The number of arrays CopyIntArray has made: a new array may take the
-// address of a freed one, so a record of an array's state is kept only while
-// this count stands still.
-extern unsigned long long intArraysMade;
-
 // A deep copy of an array of `n` ints into a new array of `cap` entries (cap >=
 // n); null when cap is 0 or memory runs out.
 inline int* CopyIntArray(const int* src, int n, int cap) {
     int* dst = NewArray<int>(cap);
     if (dst == nullptr) return nullptr;
-    ++intArraysMade;
     for (int i = 0; i < n && src != nullptr; ++i) dst[i] = src[i];
     return dst;
 }

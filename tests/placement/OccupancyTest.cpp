@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -184,6 +185,45 @@ TEST(Occupancy, DrawingQueryReportsIndexOrAuxId) {
     EXPECT_EQ(d.GetIdOfOccupyingBlkOuter(3, 50, 50, aux), 0);  // no group 3
     EXPECT_EQ(d.GetIdOfOccupyingBlkOuter(3, 50, 50, blk), 0);
     EXPECT_EQ(blk, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// currentBlockList is set where the interface says so (the profile
+// insertions, the clearance tests of the placement search, the outer
+// occupancy query and its scans) and nowhere else: the bisections, the point
+// tests, the inner query and the route measures only read the block table.
+TEST(Occupancy, OnlyTheMembersThatSetTheCurrentBlockListWriteIt) {
+    TestDrawing d(1000, 1000, 2);
+    AddBox(d, 100, 200, 100, 200);
+    AddBox(d, 300, 420, 150, 250);
+    CPfdGroup& g = d.GetGroupList()[0];
+    int ids[4], numIds = 0, units = 0, overlap = 0;
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        bool sets;
+    } cases[] = {
+        {"IndNextHighestBlkId", [&] { g.IndNextHighestBlkId(150, 1, 0, 1); }, false},
+        {"IndNextLowestHighYBlkID", [&] { g.IndNextLowestHighYBlkID(150, 0, 1); }, false},
+        {"GetBlockBoundaryValue", [&] { g.GetBlockBoundaryValue(0, 1, 1, 0); }, false},
+        {"PointInBlkDomainInner", [&] { g.PointInBlkDomainInner(0, 150, 150); }, false},
+        {"GetIdsOfOccupyingBlocksInner", [&] { g.GetIdsOfOccupyingBlocksInner(150, 150, 4, ids, numIds); },
+         false},
+        {"NumBlkCrossingUnitsSeg", [&] { g.NumBlkCrossingUnitsSeg(50, 150, 500, 150, units); }, false},
+        {"GetIdOfOccupyingBlkOuter", [&] { g.GetIdOfOccupyingBlkOuter(150, 150); }, true},
+        {"GetIdOccupyingBlkViaLoLoY", [&] { g.GetIdOccupyingBlkViaLoLoY(150, 150, 1); }, true},
+        {"HighXsClearForNewBlock", [&] { g.HighXsClearForNewBlock(150, 150, 10, 10, overlap); }, true},
+        {"PlaceBlock", [&] { g.PlaceBlock(150, 150, 10, 10); }, true},
+        {"AddToProfiles", [&] { d.AddBlockToMaster(PfdAuxId(7), 600, 600, 20, 20); }, true},
+    };
+    for (const Case& c : cases) {
+        CPfdGroup::currentBlockList = nullptr;
+        c.call();
+        EXPECT_EQ(CPfdGroup::currentBlockList, c.sets ? d.GetBlockList() : nullptr) << c.name;
+    }
 }
 
 }  // namespace

@@ -112,6 +112,33 @@ TEST(Placement, SweepStepIsTheOverlapOverTheDivisor) {
     CPfdGroup::searchStepDivisor = 2;
 }
 
+// A group spanning the whole int range, with one wall 2^28 wide and high at
+// its centre, and a 10 by 10 block wished at the centre.  The probes find the
+// slot just above the wall at once; a sweep that steps a unit at a time would
+// then visit 2^27 columns before it gets too far from the target.  Divisors
+// that let the step grow with the overlap find the slot; the others give up
+// and the search fails at once, with the failure result.
+TEST(PlacementLimits, SweepsThatCrawlGiveUpWithTheFailureResult) {
+    struct Case {
+        int divisor, placed;
+    } cases[] = {{2, 1}, {4, 1}, {0, 1}, {64, 1}, {-1, 0}, {1000, 0}, {INT_MAX, 0}};
+    for (const Case& c : cases) {
+        TestDrawing d(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0);
+        d.AddNewBlock(0, 0, 0, 1 << 28, 1 << 28, 0);
+        CPfdGroup& g = d.GetGroupList()[0];
+        CPfdGroup::searchStepDivisor = c.divisor;
+        EXPECT_EQ(g.PlaceBlock(0, 0, 10, 10), c.placed) << c.divisor;
+        if (c.placed) {
+            EXPECT_EQ(Place(g), (std::vector<int>{0, (1 << 27) + 5})) << c.divisor;
+        } else {
+            EXPECT_EQ(Place(g), (std::vector<int>{-1, -1})) << c.divisor;
+            EXPECT_EQ((std::vector<int>{g.bestOffsetX, g.bestOffsetY}), (std::vector<int>{INT_MAX, INT_MAX}));
+            EXPECT_EQ(g.UpX(0, 0, 10, 10), 0) << c.divisor;  // a sweep alone gives up too
+        }
+    }
+    CPfdGroup::searchStepDivisor = 2;
+}
+
 TEST(Placement, RetryWithQuarterStepsFindsWhatHalfStepsMiss) {
     // Overlap 915 at the target: half steps visit 557, quarter steps 328.
     Comb comb(100, 1010, 328);
