@@ -8,6 +8,7 @@ import glob
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -30,8 +31,9 @@ BASE = {
 }
 
 
-def run(*args):
-    return subprocess.run([TOOL, *args], capture_output=True, text=True, errors="replace", timeout=600)
+def run(*args, stdin=None):
+    return subprocess.run([TOOL, *args], input=stdin, capture_output=True, text=True, errors="replace",
+                          timeout=600)
 
 
 def polylines(svg_path):
@@ -297,6 +299,57 @@ class Refusals(unittest.TestCase):
             root = ET.parse(out).getroot()
             self.assertEqual(polylines(out), [])
             self.assertEqual([l.get("data-id") for l in root.iter(f"{SVG}line")], ["loop"])
+
+
+class CommandLine(unittest.TestCase):
+    """Standard input and output, help and version."""
+
+    def test_standard_streams_carry_the_same_drawing_as_files(self):
+        small = os.path.join(EXAMPLES, "small-process.json")
+        with open(small) as f:
+            text = f.read()
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "out.svg")
+            self.assertEqual(run(small, "-o", out).returncode, 0)
+            with open(out) as f:
+                from_files = f.read()
+        cases = [(["-", "-o", "-"], text), ([small, "-o", "-"], None)]
+        for args, stdin in cases:
+            with self.subTest(args=args):
+                result = run(*args, stdin=stdin)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, from_files)
+                # The summary keeps off the drawing's stream.
+                self.assertIn("17 blocks placed", result.stderr)
+                self.assertIn("-> <stdout>", result.stderr)
+
+    def test_bad_input_on_standard_input_is_named_so(self):
+        result = run("-", "-o", "-", stdin='{"drawing": 1}')
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stdout, "")
+        self.assertIn('pfdlayout: <stdin>: drawing: expected an object', result.stderr)
+
+    def test_help_describes_every_option(self):
+        for flag in ("-h", "--help"):
+            with self.subTest(flag=flag):
+                result = run(flag)
+                self.assertEqual(result.returncode, 0)
+                usage, _, rest = result.stdout.partition("\n")
+                self.assertTrue(usage.startswith("usage: pfdlayout"))
+                # Every option of the usage line, and the ones it leaves out,
+                # has a line of its own below.
+                options = set(re.findall(r"\[(-[-\w]+)", usage)) | {"-o", "--help", "--version"}
+                described = set()
+                for line in rest.splitlines():
+                    if line.startswith("  -"):
+                        described |= set(re.findall(r"-[-\w]+", line[2:].split("  ")[0]))
+                self.assertLessEqual(options, described)
+                self.assertIn("--router", options)
+
+    def test_version(self):
+        result = run("--version")
+        self.assertEqual(result.returncode, 0)
+        self.assertRegex(result.stdout, r"^pfdlayout \d+\.\d+\.\d+\n$")
 
 
 def random_flowsheet(rng):

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -151,14 +152,9 @@ std::string Printable(const std::string& text) {
     return out;
 }
 
-json ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError("", "cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw InputError("", "cannot read the file");
+json ParseText(const std::string& text) {
     try {
-        return json::parse(text.str());
+        return json::parse(text);
     } catch (const json::exception& e) {
         // Keep the parser's own words ("parse error at line 3, column 7: ...")
         // without its internal error-code prefix.
@@ -265,8 +261,22 @@ Router ReadRouter(const Fields& stream) {
 
 }  // namespace
 
-Flowsheet ReadFlowsheet(const std::string& path) {
-    const json root = ParseFile(path);
+std::string ReadText(const std::string& path) {
+    std::ostringstream text;
+    if (path == "-") {
+        text << std::cin.rdbuf();
+        if (std::cin.bad()) throw InputError("", "cannot read the file");
+        return text.str();
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw InputError("", "cannot read the file");
+    text << in.rdbuf();
+    if (in.bad()) throw InputError("", "cannot read the file");
+    return text.str();
+}
+
+Flowsheet ParseFlowsheet(const std::string& text) {
+    const json root = ParseText(text);
     const Fields top(root, "the top level", {"drawing", "blocks", "streams"});
     Flowsheet sheet;
     const Fields drawing(top.Required("drawing"), "drawing", {"size", "shell", "textHeight"});

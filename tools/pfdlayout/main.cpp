@@ -1,6 +1,8 @@
 // pfdlayout FLOWSHEET.json -o OUT.svg [--router quick|routed] [--seed N]
 //
-// Lays a flowsheet out with the layout library and draws it as SVG.  Exit
+// Lays a flowsheet out with the layout library and draws it as SVG.  "-" as
+// the flowsheet reads standard input, "-o -" writes standard output (and the
+// summary line then goes to standard error, so that the output stays clean).  Exit
 // status 2 for bad input: a bad command line, an unreadable or invalid
 // flowsheet, an unwritable output, or a block that finds no free slot (the
 // rest is still drawn).  Otherwise 0; a stream that no router could route is
@@ -19,6 +21,24 @@ namespace {
 
 constexpr int kBadInput = 2;
 const char* const kUsage = "usage: pfdlayout FLOWSHEET.json -o OUT.svg [--router quick|routed] [--seed N]\n";
+const char* const kHelp =
+    "\n"
+    "Places the blocks of a flowsheet, routes its streams and draws the result.\n"
+    "\n"
+    "  FLOWSHEET.json          the flowsheet to lay out; - reads standard input\n"
+    "  -o OUT                  where the drawing goes; - writes standard output and\n"
+    "                          sends the summary line to standard error\n"
+    "  --router quick|routed   router for the streams that name none (default quick):\n"
+    "                          quick tries the quick route first and falls back on the\n"
+    "                          routed-line search, routed uses the search alone\n"
+    "  --seed N                place and route in an order shuffled from N instead of\n"
+    "                          file order, to try other layouts\n"
+    "  -h, --help              print this help and exit\n"
+    "  --version               print the version and exit\n"
+    "\n"
+    "Exit status 0 when every block found a place, 2 for bad input (command line,\n"
+    "flowsheet, unwritable output) or a block without a free slot.\n";
+const char* const kStandardStream = "-";
 
 struct Arguments {
     std::string input;
@@ -45,7 +65,10 @@ Arguments ParseArguments(int argc, char** argv) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "-h" || arg == "--help") {
-            std::cout << kUsage;
+            std::cout << kUsage << kHelp;
+            std::exit(0);
+        } else if (arg == "--version") {
+            std::cout << "pfdlayout " << PFDLAYOUT_VERSION << "\n";
             std::exit(0);
         } else if (arg == "-o" || arg == "--router" || arg == "--seed") {
             if (!hasValue) Usage(arg + " needs a value");
@@ -73,38 +96,52 @@ Arguments ParseArguments(int argc, char** argv) {
     return args;
 }
 
+// How messages name a file: standard input and output by those words.
+std::string Shown(const std::string& path) { return path == kStandardStream ? "<stdin>" : path; }
+
 void Report(const std::string& file, const std::string& entry, const std::string& problem) {
     std::cerr << "pfdlayout: " << file << ": " << (entry.empty() ? "" : entry + ": ") << problem << "\n";
+}
+
+bool WriteOutput(const std::string& path, const Picture& picture) {
+    if (path == kStandardStream) {
+        WriteSvg(std::cout, picture);
+        std::cout.flush();
+        return static_cast<bool>(std::cout);
+    }
+    std::ofstream out(path, std::ios::binary);
+    if (out) WriteSvg(out, picture);
+    out.close();
+    return static_cast<bool>(out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const Arguments args = ParseArguments(argc, argv);
+    const std::string input = Shown(args.input);
+    const bool toStdout = args.output == kStandardStream;
+    const std::string output = toStdout ? "<stdout>" : args.output;
     Flowsheet sheet;
     try {
-        sheet = ReadFlowsheet(args.input);
+        sheet = ParseFlowsheet(ReadText(args.input));
     } catch (const InputError& e) {
-        Report(args.input, e.Entry(), e.what());
+        Report(input, e.Entry(), e.what());
         return kBadInput;
     }
 
     LayoutReport report;
     const Picture picture = LayOut(sheet, args.options, report);
 
-    std::ofstream out(args.output, std::ios::binary);
-    if (out) WriteSvg(out, picture);
-    out.close();
-    if (!out) {
-        Report(args.output, "", "cannot write the file");
+    if (!WriteOutput(args.output, picture)) {
+        Report(output, "", "cannot write the file");
         return kBadInput;
     }
 
-    std::printf("%s: %s, %.1f ms -> %s\n", args.input.c_str(), Figures(report).c_str(), report.milliseconds,
-                args.output.c_str());
+    std::fprintf(toStdout ? stderr : stdout, "%s: %s, %.1f ms -> %s\n", input.c_str(),
+                 Figures(report).c_str(), report.milliseconds, output.c_str());
     for (const LayoutProblem& refusal : report.refusals)
-        Report(args.input, refusal.entry, "not routed: " + refusal.problem);
-    for (const LayoutProblem& unplaced : report.unplaced)
-        Report(args.input, unplaced.entry, unplaced.problem);
+        Report(input, refusal.entry, "not routed: " + refusal.problem);
+    for (const LayoutProblem& unplaced : report.unplaced) Report(input, unplaced.entry, unplaced.problem);
     return report.unplaced.empty() ? 0 : kBadInput;
 }
