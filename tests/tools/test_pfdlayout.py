@@ -211,6 +211,22 @@ BAD_INPUTS = [
 ]
 
 
+def tight_loop():
+    """One block whose stream from one face to the other no router can route."""
+    return {"drawing": {"size": [40, 40], "shell": 10},
+            "blocks": [{"id": "A", "size": [10, 10], "at": [20, 20],
+                        "ports": [{"id": "l", "side": "left"}, {"id": "r", "side": "right"}]}],
+            "streams": [{"id": "loop", "from": ["A", "r"], "to": ["A", "l"]}]}
+
+
+def crowded():
+    """BASE with a block too large for any free slot and a stream to it."""
+    doc = copy.deepcopy(BASE)
+    doc["blocks"].append({"id": "HUGE", "size": [300, 290], "at": [200, 150], "ports": [{"id": "in", "side": "top"}]})
+    doc["streams"].append({"id": "S2", "from": ["B", "top"], "to": ["HUGE", "in"]})
+    return doc
+
+
 class BadInput(unittest.TestCase):
     """Bad input ends with exit status 2 and a message naming file, entry and problem."""
 
@@ -253,6 +269,8 @@ class BadInput(unittest.TestCase):
             (["a.json", "-o", "x.svg", "--seed", "-1"], "--seed takes a whole number"),
             (["a.json", "-o", "x.svg", "--seed", "12x"], "--seed takes a whole number"),
             (["a.json", "-o", "x.svg", "--colour"], "unknown option --colour"),
+            (["a.json", "-o", "x.svg", "--format", "png"], "--format takes svg or json"),
+            (["a.json", "-o", "x.svg", "--format"], "--format needs a value"),
             (["a.json", "b.json", "-o", "x.svg"], "more than one flowsheet"),
         ]
         for args, words in cases:
@@ -263,9 +281,7 @@ class BadInput(unittest.TestCase):
                 self.assertIn("usage: pfdlayout", result.stderr)
 
     def test_block_without_a_slot_is_reported_and_the_rest_drawn(self):
-        doc = copy.deepcopy(BASE)
-        doc["blocks"].append({"id": "HUGE", "size": [300, 290], "at": [200, 150], "ports": [{"id": "in", "side": "top"}]})
-        doc["streams"].append({"id": "S2", "from": ["B", "top"], "to": ["HUGE", "in"]})
+        doc = crowded()
         with tempfile.TemporaryDirectory() as tmp:
             sheet, out = os.path.join(tmp, "crowded.json"), os.path.join(tmp, "out.svg")
             with open(sheet, "w") as f:
@@ -284,10 +300,7 @@ class Refusals(unittest.TestCase):
     def test_stream_no_router_can_route_is_reported_and_drawn_dashed(self):
         # The quick route refuses two ports of one block; in so small a drawing
         # the search's grid has no room beside the block either.
-        doc = {"drawing": {"size": [40, 40], "shell": 10},
-               "blocks": [{"id": "A", "size": [10, 10], "at": [20, 20],
-                           "ports": [{"id": "l", "side": "left"}, {"id": "r", "side": "right"}]}],
-               "streams": [{"id": "loop", "from": ["A", "r"], "to": ["A", "l"]}]}
+        doc = tight_loop()
         with tempfile.TemporaryDirectory() as tmp:
             sheet, out = os.path.join(tmp, "tight.json"), os.path.join(tmp, "out.svg")
             with open(sheet, "w") as f:
@@ -350,6 +363,131 @@ class CommandLine(unittest.TestCase):
         result = run("--version")
         self.assertEqual(result.returncode, 0)
         self.assertRegex(result.stdout, r"^pfdlayout \d+\.\d+\.\d+\n$")
+
+
+# Fields the tool adds to each kind of entry of a laid-out file.
+LAID_OUT_FIELDS = {"drawing": {"extents"}, "block": {"placed"}, "port": {"point", "face"},
+                   "stream": {"route", "routedBy"}, "top": {"summary"}}
+
+
+def without_laid_out_fields(doc):
+    doc = copy.deepcopy(doc)
+    for key in LAID_OUT_FIELDS["top"]:
+        doc.pop(key, None)
+    for key in LAID_OUT_FIELDS["drawing"]:
+        doc["drawing"].pop(key, None)
+    for block in doc["blocks"]:
+        for key in LAID_OUT_FIELDS["block"]:
+            block.pop(key, None)
+        for port in block.get("ports", []):
+            for key in LAID_OUT_FIELDS["port"]:
+                port.pop(key, None)
+    for stream in doc.get("streams", []):
+        for key in LAID_OUT_FIELDS["stream"]:
+            stream.pop(key, None)
+    return doc
+
+
+class LaidOutJson(unittest.TestCase):
+    """-o FILE.json writes the input with the layout added; it lays out again the same way."""
+
+    def lay_out(self, sheet, out, *options):
+        result = run(sheet, "-o", out, *options)
+        self.assertIn(result.returncode, (0, 2), result.stderr)
+        self.assertNotIn("Sanitizer", result.stderr)
+        return result
+
+    def test_laid_out_file_lays_out_again_the_same(self):
+        with open(os.path.join(EXAMPLES, "small-process.json")) as f:
+            small = json.load(f)
+        cases = [("small example", small, 0), ("base", BASE, 0), ("refused stream", tight_loop(), 0),
+                 ("block without a slot", crowded(), 2)]
+        with tempfile.TemporaryDirectory() as tmp:
+            for name, doc, status in cases:
+                with self.subTest(case=name):
+                    sheet = os.path.join(tmp, "in.json")
+                    first, second = os.path.join(tmp, "first.json"), os.path.join(tmp, "second.json")
+                    with open(sheet, "w") as f:
+                        json.dump(doc, f)
+                    self.assertEqual(self.lay_out(sheet, first).returncode, status)
+                    self.assertEqual(self.lay_out(first, second).returncode, status)
+                    with open(first) as f:
+                        laid_out = json.load(f)
+                    with open(second) as f:
+                        again = json.load(f)
+                    self.assertEqual(without_laid_out_fields(laid_out), doc)
+                    # Timings live in the summary alone and are all that may differ.
+                    for d in (laid_out, again):
+                        d["summary"].pop("milliseconds")
+                    self.assertEqual(again, laid_out)
+                    # The picture of either file is the same too.
+                    svgs = []
+                    for source in (sheet, first):
+                        out = os.path.join(tmp, "out.svg")
+                        self.lay_out(source, out)
+                        with open(out) as f:
+                            svgs.append(f.read())
+                    self.assertEqual(svgs[0], svgs[1])
+                    self.check_consistent(laid_out, out)
+
+    def check_consistent(self, doc, svg):
+        """The laid-out fields agree with each other and with the picture."""
+        root = ET.parse(svg).getroot()
+        bodies = inner_boxes(root)
+        summary = doc["summary"]
+        placed = [b for b in doc["blocks"] if "placed" in b]
+        self.assertEqual(summary["placed"], len(placed))
+        self.assertEqual(summary["unplaced"], len(doc["blocks"]) - len(placed))
+        self.assertEqual(sorted(bodies), sorted(b["id"] for b in placed))
+        ports = {}
+        for block in placed:
+            left, top, right, bottom = bodies[block["id"]]
+            self.assertEqual((right - left, bottom - top), tuple(block["size"]))
+            for port in block.get("ports", []):
+                self.assertIn(port["face"], ("left", "right", "bottom", "top"))
+                ports[(block["id"], port["id"])] = tuple(port["point"])
+        drawn = {l.get("data-id"): l for l in polylines(svg)}
+        counts = {"quick": 0, "routed": 0, "refused": 0}
+        length = 0
+        for stream in doc.get("streams", []):
+            counts[stream["routedBy"]] += 1
+            if stream["routedBy"] == "refused":
+                self.assertNotIn("route", stream)
+                continue
+            route = [tuple(p) for p in stream["route"]]
+            self.assertEqual(route[0], ports[tuple(stream["from"])])
+            self.assertEqual(route[-1], ports[tuple(stream["to"])])
+            self.assertEqual(len(points(drawn[stream["id"]])), len(route))
+            length += sum(abs(a[0] - b[0]) + abs(a[1] - b[1]) for a, b in zip(route, route[1:]))
+        self.assertEqual({k: summary[k] for k in counts}, counts)
+        self.assertEqual(summary["length"], length)
+
+    def test_format_from_the_name_or_the_option(self):
+        small = os.path.join(EXAMPLES, "small-process.json")
+        with tempfile.TemporaryDirectory() as tmp:
+            cases = [
+                ([os.path.join(tmp, "out.json")], "json"),
+                ([os.path.join(tmp, "out.svg")], "svg"),
+                ([os.path.join(tmp, "out.txt")], "svg"),
+                ([os.path.join(tmp, "out.json"), "--format", "svg"], "svg"),
+                ([os.path.join(tmp, "out.svg"), "--format", "json"], "json"),
+                (["-"], "svg"),
+                (["-", "--format", "json"], "json"),
+            ]
+            for (out, *options), kind in cases:
+                with self.subTest(out=os.path.basename(out), options=options):
+                    result = self.lay_out(small, out, *options)
+                    self.assertEqual(result.returncode, 0)
+                    if out == "-":
+                        text = result.stdout
+                    else:
+                        with open(out) as f:
+                            text = f.read()
+                        os.remove(out)
+                    if kind == "json":
+                        self.assertEqual(json.loads(text)["summary"]["placed"], 17)
+                    else:
+                        self.assertEqual(ET.fromstring(text).tag, f"{SVG}svg")
 
 
 def random_flowsheet(rng):

@@ -33,7 +33,10 @@ std::string Describe(const json& value) {
 }
 
 // One JSON object of the file with the name it has in messages (`blocks[2]
-// "R-101"`).  Every read checks presence, type and range and throws
+// "R-101"`).  The lists of known fields end with what the tool writes into a
+// laid-out file (extents, placed, point, face, route, routedBy, summary):
+// accepted so that such a file reads back, and ignored, since the layout
+// finds them anew.  Every read checks presence, type and range and throws
 // InputError naming the entry, the field and the problem.
 class Fields {
 public:
@@ -175,7 +178,7 @@ Face ReadFace(const Fields& port) {
 }
 
 PortDef ReadPort(const json& value, const std::string& entry, const BlockDef& block) {
-    const Fields port(value, entry, {"id", "side", "offset", "at"});
+    const Fields port(value, entry, {"id", "side", "offset", "at", "point", "face"});
     PortDef def;
     def.id = port.Text("id");
     if (port.Has("side") == port.Has("at")) port.Fail("give exactly one of \"side\" and \"at\"");
@@ -195,7 +198,7 @@ PortDef ReadPort(const json& value, const std::string& entry, const BlockDef& bl
 
 BlockDef ReadBlock(const json& value, std::size_t index, const Flowsheet& sheet) {
     const std::string entry = EntryName("blocks", index, value);
-    const Fields block(value, entry, {"id", "tag", "size", "at", "ports"});
+    const Fields block(value, entry, {"id", "tag", "size", "at", "ports", "placed"});
     BlockDef def;
     def.id = block.Text("id");
     def.tag = block.Text("tag", def.id);
@@ -277,9 +280,9 @@ std::string ReadText(const std::string& path) {
 
 Flowsheet ParseFlowsheet(const std::string& text) {
     const json root = ParseText(text);
-    const Fields top(root, "the top level", {"drawing", "blocks", "streams"});
+    const Fields top(root, "the top level", {"drawing", "blocks", "streams", "summary"});
     Flowsheet sheet;
-    const Fields drawing(top.Required("drawing"), "drawing", {"size", "shell", "textHeight"});
+    const Fields drawing(top.Required("drawing"), "drawing", {"size", "shell", "textHeight", "extents"});
     std::tie(sheet.width, sheet.height) = drawing.IntPair("size", "[width, height]", 1, kMaxExtent);
     sheet.shell = drawing.Int("shell", kMinShell, kMaxShell);
     sheet.textHeight = drawing.Int("textHeight", 1, kMaxShell, kDefaultTextHeight);
@@ -299,7 +302,8 @@ Flowsheet ParseFlowsheet(const std::string& text) {
     std::map<std::string, std::size_t> streamIds;
     const json& streams = top.Has("streams") ? top.Array("streams") : EmptyList();
     for (std::size_t i = 0; i < streams.size(); ++i) {
-        const Fields stream(streams[i], EntryName("streams", i, streams[i]), {"id", "from", "to", "router"});
+        const Fields stream(streams[i], EntryName("streams", i, streams[i]),
+                            {"id", "from", "to", "router", "route", "routedBy"});
         StreamDef def;
         def.id = stream.Text("id");
         if (!streamIds.emplace(def.id, i).second)

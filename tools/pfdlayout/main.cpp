@@ -1,6 +1,7 @@
-// pfdlayout FLOWSHEET.json -o OUT.svg [--router quick|routed] [--seed N]
+// pfdlayout FLOWSHEET.json -o OUT.svg|OUT.json [--format svg|json] [--router quick|routed] [--seed N]
 //
-// Lays a flowsheet out with the layout library and draws it as SVG.  "-" as
+// Lays a flowsheet out with the layout library and draws it as SVG, or writes
+// it as laid out in JSON.  "-" as
 // the flowsheet reads standard input, "-o -" writes standard output (and the
 // summary line then goes to standard error, so that the output stays clean).  Exit
 // status 2 for bad input: a bad command line, an unreadable or invalid
@@ -14,13 +15,16 @@
 #include <string>
 
 #include "FlowsheetReader.h"
+#include "JsonWriter.h"
 #include "Layout.h"
 #include "SvgWriter.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
-const char* const kUsage = "usage: pfdlayout FLOWSHEET.json -o OUT.svg [--router quick|routed] [--seed N]\n";
+const char* const kUsage =
+    "usage: pfdlayout FLOWSHEET.json -o OUT.svg|OUT.json [--format svg|json] [--router quick|routed] [--seed "
+    "N]\n";
 const char* const kHelp =
     "\n"
     "Places the blocks of a flowsheet, routes its streams and draws the result.\n"
@@ -28,6 +32,9 @@ const char* const kHelp =
     "  FLOWSHEET.json          the flowsheet to lay out; - reads standard input\n"
     "  -o OUT                  where the drawing goes; - writes standard output and\n"
     "                          sends the summary line to standard error\n"
+    "  --format svg|json       svg draws the picture; json writes the flowsheet with\n"
+    "                          the placed centres, port points and routes added.\n"
+    "                          Default: json for an output ending in .json, else svg\n"
     "  --router quick|routed   router for the streams that name none (default quick):\n"
     "                          quick tries the quick route first and falls back on the\n"
     "                          routed-line search, routed uses the search alone\n"
@@ -40,9 +47,12 @@ const char* const kHelp =
     "flowsheet, unwritable output) or a block without a free slot.\n";
 const char* const kStandardStream = "-";
 
+enum class Format { FromName, Svg, Json };
+
 struct Arguments {
     std::string input;
     std::string output;
+    Format format = Format::FromName;
     LayoutOptions options;
 };
 
@@ -83,6 +93,11 @@ Arguments ParseArguments(int argc, char** argv) {
             } else {
                 Usage("--router takes quick or routed, got \"" + value + "\"");
             }
+        } else if (arg == "--format") {
+            if (!hasValue) Usage(arg + " needs a value");
+            const std::string value = argv[++i];
+            if (value != "svg" && value != "json") Usage("--format takes svg or json, got \"" + value + "\"");
+            args.format = value == "svg" ? Format::Svg : Format::Json;
         } else if (arg.size() > 1 && arg[0] == '-') {
             Usage("unknown option " + arg);
         } else if (args.input.empty()) {
@@ -93,6 +108,13 @@ Arguments ParseArguments(int argc, char** argv) {
     }
     if (args.input.empty()) Usage("no flowsheet given");
     if (args.output.empty()) Usage("no output given (-o OUT.svg)");
+    if (args.format == Format::FromName) {
+        const std::string suffix = ".json";
+        const std::string& out = args.output;
+        const bool json =
+            out.size() > suffix.size() && out.compare(out.size() - suffix.size(), suffix.size(), suffix) == 0;
+        args.format = json ? Format::Json : Format::Svg;
+    }
     return args;
 }
 
@@ -103,14 +125,23 @@ void Report(const std::string& file, const std::string& entry, const std::string
     std::cerr << "pfdlayout: " << file << ": " << (entry.empty() ? "" : entry + ": ") << problem << "\n";
 }
 
-bool WriteOutput(const std::string& path, const Picture& picture) {
-    if (path == kStandardStream) {
-        WriteSvg(std::cout, picture);
+void Write(std::ostream& out, const Arguments& args, const std::string& text, const Picture& picture,
+           const LayoutReport& report) {
+    if (args.format == Format::Json)
+        WriteLaidOutJson(out, text, picture, report);
+    else
+        WriteSvg(out, picture);
+}
+
+bool WriteOutput(const Arguments& args, const std::string& text, const Picture& picture,
+                 const LayoutReport& report) {
+    if (args.output == kStandardStream) {
+        Write(std::cout, args, text, picture, report);
         std::cout.flush();
         return static_cast<bool>(std::cout);
     }
-    std::ofstream out(path, std::ios::binary);
-    if (out) WriteSvg(out, picture);
+    std::ofstream out(args.output, std::ios::binary);
+    if (out) Write(out, args, text, picture, report);
     out.close();
     return static_cast<bool>(out);
 }
@@ -122,9 +153,11 @@ int main(int argc, char** argv) {
     const std::string input = Shown(args.input);
     const bool toStdout = args.output == kStandardStream;
     const std::string output = toStdout ? "<stdout>" : args.output;
+    std::string text;
     Flowsheet sheet;
     try {
-        sheet = ParseFlowsheet(ReadText(args.input));
+        text = ReadText(args.input);
+        sheet = ParseFlowsheet(text);
     } catch (const InputError& e) {
         Report(input, e.Entry(), e.what());
         return kBadInput;
@@ -133,7 +166,7 @@ int main(int argc, char** argv) {
     LayoutReport report;
     const Picture picture = LayOut(sheet, args.options, report);
 
-    if (!WriteOutput(args.output, picture)) {
+    if (!WriteOutput(args, text, picture, report)) {
         Report(output, "", "cannot write the file");
         return kBadInput;
     }
