@@ -36,6 +36,13 @@ def run(*args, stdin=None):
                           timeout=600)
 
 
+def write_sheet(directory, doc, name="in.json"):
+    path = os.path.join(directory, name)
+    with open(path, "w") as f:
+        json.dump(doc, f)
+    return path
+
+
 def polylines(svg_path):
     root = ET.parse(svg_path).getroot()
     return root.findall(f".//{SVG}polyline")
@@ -78,7 +85,7 @@ def overlap(a, b):
 # Examples whose every route must keep clear of the blocks it does not join.
 # The routed-line search samples blocks at its grid steps and may graze one
 # in a crowded plant, so the large example is not held to this.
-CLEAR_OF_THIRD_BLOCKS = {"small-process.json"}
+CLEAR_OF_THIRD_BLOCKS = {"small-process.json", "small-process-topology.json"}
 
 
 class Examples(unittest.TestCase):
@@ -206,6 +213,12 @@ BAD_INPUTS = [
      ['streams[0] "S1"', '"to"', 'starts and ends at the same port "out"']),
     ("end not a pair", mutate(lambda d: set_path(d, ["streams", 0, "from"], "A.out")),
      ['streams[0] "S1"', '"from"', "[block id, port id]"]),
+    ("offset without a side", mutate(lambda d: set_path(d, ["blocks", 0, "ports", 0, "side"], DELETE) or
+                                     set_path(d, ["blocks", 0, "ports", 0, "offset"], 3)),
+     ['blocks[0] "A" ports[0]', '"offset"', 'only a port given by "side"']),
+    ("block at outside a sized drawing, no other centres",
+     mutate(lambda d: set_path(d, ["blocks", 0, "at"], DELETE) or set_path(d, ["blocks", 1, "at"], [401, 10])),
+     ['blocks[1] "B"', '"at"', "outside the drawing"]),
     ("bad router", mutate(lambda d: set_path(d, ["streams", 0, "router"], "fast")),
      ['streams[0] "S1"', '"router"', '"fast"']),
 ]
@@ -405,10 +418,8 @@ class LaidOutJson(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             for name, doc, status in cases:
                 with self.subTest(case=name):
-                    sheet = os.path.join(tmp, "in.json")
+                    sheet = write_sheet(tmp, doc)
                     first, second = os.path.join(tmp, "first.json"), os.path.join(tmp, "second.json")
-                    with open(sheet, "w") as f:
-                        json.dump(doc, f)
                     self.assertEqual(self.lay_out(sheet, first).returncode, status)
                     self.assertEqual(self.lay_out(first, second).returncode, status)
                     with open(first) as f:
@@ -488,6 +499,82 @@ class LaidOutJson(unittest.TestCase):
                         self.assertEqual(json.loads(text)["summary"]["placed"], 17)
                     else:
                         self.assertEqual(ET.fromstring(text).tag, f"{SVG}svg")
+
+
+def topology(blocks, streams, drawing=None, centres=None):
+    """A flowsheet of 40x30 blocks joined by streams "A>B", ports chosen by the tool."""
+    doc = {"drawing": drawing or {"shell": 10}, "blocks": [], "streams": []}
+    ports = {b: [] for b in blocks}
+    for i, link in enumerate(streams):
+        source, sink = link.split(">")
+        ports[source].append(f"out{i}")
+        ports[sink].append(f"in{i}")
+        doc["streams"].append({"id": f"S{i}", "from": [source, f"out{i}"], "to": [sink, f"in{i}"]})
+    for b in blocks:
+        block = {"id": b, "size": [40, 30], "ports": [{"id": p} for p in ports[b]]}
+        if centres and b in centres:
+            block["at"] = centres[b]
+        doc["blocks"].append(block)
+    return doc
+
+
+class TopologyOnly(unittest.TestCase):
+    """Blocks without wished centres are laid out left to right along their
+    streams, ports without faces face the other end, drawings without a size fit."""
+
+    def lay_out(self, doc):
+        with tempfile.TemporaryDirectory() as tmp:
+            sheet, out = write_sheet(tmp, doc), os.path.join(tmp, "out.json")
+            result = run(sheet, "-o", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn(" 0 refused", result.stdout)
+            with open(out) as f:
+                laid_out = json.load(f)
+        centres = {b["id"]: tuple(b["placed"]) for b in laid_out["blocks"]}
+        faces = {(b["id"], p["id"]): p["face"] for b in laid_out["blocks"] for p in b["ports"]}
+        return laid_out, centres, faces
+
+    def test_layered_left_to_right(self):
+        cases = [
+            # (blocks, streams, the order left to right, {port: face})
+            ("ABC", ["A>B", "B>C"], "ABC", {("A", "out0"): "right", ("B", "in0"): "left", ("C", "in1"): "left"}),
+            # The recycle C>A runs back: the order stays, its ends face each other.
+            ("ABC", ["A>B", "B>C", "C>A"], "ABC", {("C", "out2"): "left", ("A", "in2"): "right",
+                                                   ("A", "out0"): "right"}),
+            # A feed listed last still comes first; two products share a column.
+            ("PQFR", ["F>R", "R>P", "R>Q"], "FRP", {("R", "out1"): "right", ("R", "out2"): "right"}),
+        ]
+        for blocks, streams, order, expected_faces in cases:
+            with self.subTest(streams=streams):
+                laid_out, centres, faces = self.lay_out(topology(blocks, streams))
+                xs = [centres[b][0] for b in order]
+                self.assertEqual(xs, sorted(xs))
+                self.assertEqual(len(set(xs)), len(xs))
+                for port, face in expected_faces.items():
+                    self.assertEqual(faces[port], face, port)
+                # Ports sharing a face are spread along it, not stacked.
+                points = [tuple(p["point"]) for b in laid_out["blocks"] for p in b["ports"]]
+                self.assertEqual(len(set(points)), len(points))
+
+    def test_given_centres_and_sizes_are_kept(self):
+        cases = [
+            ("drawing sized, no centres", {"size": [900, 500], "shell": 10}, {}),
+            ("drawing sized, one centre", {"size": [900, 500], "shell": 10}, {"B": [450, 400]}),
+            ("no size, one centre", {"shell": 10}, {"C": [700, 600]}),
+            ("no size, every centre", {"shell": 10}, {"A": [100, 100], "B": [300, 100], "C": [500, 300]}),
+        ]
+        for name, drawing, centres in cases:
+            with self.subTest(case=name):
+                doc = topology("ABC", ["A>B", "B>C"], drawing, centres)
+                laid_out, placed, _ = self.lay_out(doc)
+                for block, at in centres.items():
+                    self.assertEqual(placed[block], tuple(at))
+                lo_x, lo_y, hi_x, hi_y = laid_out["drawing"]["extents"]
+                self.assertGreaterEqual(min(lo_x, lo_y), 0)
+                if "size" in drawing:
+                    self.assertLessEqual(hi_x, drawing["size"][0])
+                    self.assertLessEqual(hi_y, drawing["size"][1])
+                self.assertEqual(laid_out["drawing"].get("size"), drawing.get("size"))
 
 
 def random_flowsheet(rng):

@@ -14,9 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-// Largest extent of a drawing on either axis: keeps every sum and product the
-// library forms well inside 32 bits.
-constexpr int kMaxExtent = 100000;
+constexpr int kMaxExtent = kMaxDrawingExtent;
 constexpr int kMinShell = 4;  // the routed-line grid steps in quarters of the shell
 constexpr int kMaxShell = 1000;
 constexpr int kDefaultTextHeight = 12;
@@ -181,8 +179,12 @@ PortDef ReadPort(const json& value, const std::string& entry, const BlockDef& bl
     const Fields port(value, entry, {"id", "side", "offset", "at", "point", "face"});
     PortDef def;
     def.id = port.Text("id");
-    if (port.Has("side") == port.Has("at")) port.Fail("give exactly one of \"side\" and \"at\"");
-    if (port.Has("side")) {
+    if (port.Has("side") && port.Has("at"))
+        port.Fail("give exactly one of \"side\" and \"at\", or neither to have the face chosen");
+    if (!port.Has("side") && !port.Has("at")) {
+        if (port.Has("offset")) port.FailField("offset", "only a port given by \"side\" takes an offset");
+        def.faceGiven = false;
+    } else if (port.Has("side")) {
         def.face = ReadFace(port);
         const bool vertical = def.face == Face::Left || def.face == Face::Right;
         const int half = (vertical ? block.height : block.width) / 2;
@@ -202,14 +204,18 @@ BlockDef ReadBlock(const json& value, std::size_t index, const Flowsheet& sheet)
     BlockDef def;
     def.id = block.Text("id");
     def.tag = block.Text("tag", def.id);
-    std::tie(def.width, def.height) =
-        block.IntPair("size", "[width, height]", 1, std::min(sheet.width, sheet.height));
-    const auto [x, y] = block.IntPair("at", "[x, y], the wished centre inside the drawing", 0, kMaxExtent);
-    if (x > sheet.width || y > sheet.height)
-        block.FailField("at", "the centre (" + std::to_string(x) + ", " + std::to_string(y) +
-                                  ") lies outside the drawing");
-    def.x = x;
-    def.y = y;
+    std::tie(def.width, def.height) = block.IntPair(
+        "size", "[width, height]", 1, sheet.sized ? std::min(sheet.width, sheet.height) : kMaxExtent);
+    def.hasCentre = block.Has("at");
+    if (def.hasCentre) {
+        const auto [x, y] =
+            block.IntPair("at", "[x, y], the wished centre inside the drawing", 0, kMaxExtent);
+        if (sheet.sized && (x > sheet.width || y > sheet.height))
+            block.FailField("at", "the centre (" + std::to_string(x) + ", " + std::to_string(y) +
+                                      ") lies outside the drawing");
+        def.x = x;
+        def.y = y;
+    }
     std::map<std::string, std::size_t> portIds;
     const json& ports = block.Has("ports") ? block.Array("ports") : EmptyList();
     for (std::size_t i = 0; i < ports.size(); ++i) {
@@ -283,7 +289,9 @@ Flowsheet ParseFlowsheet(const std::string& text) {
     const Fields top(root, "the top level", {"drawing", "blocks", "streams", "summary"});
     Flowsheet sheet;
     const Fields drawing(top.Required("drawing"), "drawing", {"size", "shell", "textHeight", "extents"});
-    std::tie(sheet.width, sheet.height) = drawing.IntPair("size", "[width, height]", 1, kMaxExtent);
+    sheet.sized = drawing.Has("size");
+    if (sheet.sized)
+        std::tie(sheet.width, sheet.height) = drawing.IntPair("size", "[width, height]", 1, kMaxExtent);
     sheet.shell = drawing.Int("shell", kMinShell, kMaxShell);
     sheet.textHeight = drawing.Int("textHeight", 1, kMaxShell, kDefaultTextHeight);
 

@@ -17,6 +17,7 @@
 #include "FlowsheetReader.h"
 #include "JsonWriter.h"
 #include "Layout.h"
+#include "StreamGraphLayout.h"
 #include "SvgWriter.h"
 
 namespace {
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     try {
         text = ReadText(args.input);
         sheet = ParseFlowsheet(text);
+        CompleteFromStreamGraph(sheet);
     } catch (const InputError& e) {
         Report(input, e.Entry(), e.what());
         return kBadInput;
