@@ -577,6 +577,55 @@ class TopologyOnly(unittest.TestCase):
                 self.assertEqual(laid_out["drawing"].get("size"), drawing.get("size"))
 
 
+def labels(root):
+    """Stream id -> (x, y) of its label's left end, at the middle of its height."""
+    group = [g for g in root.iter(f"{SVG}g") if g.get("class") == "labels"]
+    if not group:
+        return {}
+    return {t.get("data-id"): (int(t.get("x")), int(t.get("y"))) for t in group[0].iter(f"{SVG}text")}
+
+
+class StreamLabels(unittest.TestCase):
+    """Every routed stream's id is drawn beside its longest segment, off the
+    blocks and the other labels; --no-labels leaves them out."""
+
+    def test_labels_sit_beside_the_longest_segment_and_keep_clear(self):
+        for example in ("small-process.json", "small-process-topology.json"):
+            with self.subTest(example=example), tempfile.TemporaryDirectory() as tmp:
+                out = os.path.join(tmp, "out.svg")
+                self.assertEqual(run(os.path.join(EXAMPLES, example), "-o", out).returncode, 0)
+                root = ET.parse(out).getroot()
+                height = int(root.find(f"{SVG}g[@class='labels']").get("font-size"))
+                found = labels(root)
+                lines = {l.get("data-id"): points(l) for l in polylines(out)}
+                self.assertEqual(sorted(found), sorted(lines))
+                boxes = {}
+                for name, (x, y) in found.items():
+                    # The text's box, at the width the writer allows a glyph.
+                    boxes[name] = (x, y - height // 2, x + len(name) * height * 3 // 5, y + height - height // 2)
+                    pts = lines[name]
+                    a, b = max(zip(pts, pts[1:]), key=lambda s: abs(s[0][0] - s[1][0]) + abs(s[0][1] - s[1][1]))
+                    grown = (boxes[name][0] - height, boxes[name][1] - height,
+                             boxes[name][2] + height, boxes[name][3] + height)
+                    self.assertTrue(touches(grown, a, b), f"label {name} is away from its longest segment")
+                for block, body in inner_boxes(root).items():
+                    for name, label in boxes.items():
+                        self.assertFalse(overlap(label, body), f"label {name} covers {block}")
+                names = sorted(boxes)
+                for i, a in enumerate(names):
+                    for b in names[i + 1:]:
+                        self.assertFalse(overlap(boxes[a], boxes[b]), f"labels {a} and {b} overlap")
+
+    def test_no_labels_leaves_them_out_and_the_rest_as_it_was(self):
+        small = os.path.join(EXAMPLES, "small-process.json")
+        with tempfile.TemporaryDirectory() as tmp:
+            with_labels, without = os.path.join(tmp, "with.svg"), os.path.join(tmp, "without.svg")
+            self.assertEqual(run(small, "-o", with_labels).returncode, 0)
+            self.assertEqual(run(small, "-o", without, "--no-labels").returncode, 0)
+            self.assertEqual(labels(ET.parse(without).getroot()), {})
+            self.assertEqual([points(l) for l in polylines(without)], [points(l) for l in polylines(with_labels)])
+
+
 def random_flowsheet(rng):
     """A valid but arbitrary flowsheet: crowded or sparse, tiny or odd-sized
     blocks, ports anywhere on or off their faces, streams between any ports."""

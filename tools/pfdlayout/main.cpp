@@ -24,8 +24,8 @@ namespace {
 
 constexpr int kBadInput = 2;
 const char* const kUsage =
-    "usage: pfdlayout FLOWSHEET.json -o OUT.svg|OUT.json [--format svg|json] [--router quick|routed] [--seed "
-    "N]\n";
+    "usage: pfdlayout FLOWSHEET.json -o OUT.svg|OUT.json [--format svg|json] [--router quick|routed]\n"
+    "       [--seed N] [--no-labels]\n";
 const char* const kHelp =
     "\n"
     "Places the blocks of a flowsheet, routes its streams and draws the result.\n"
@@ -41,6 +41,8 @@ const char* const kHelp =
     "                          routed-line search, routed uses the search alone\n"
     "  --seed N                place and route in an order shuffled from N instead of\n"
     "                          file order, to try other layouts\n"
+    "  --no-labels             leave out the stream labels: each stream's id, drawn\n"
+    "                          beside the middle of its longest segment\n"
     "  -h, --help              print this help and exit\n"
     "  --version               print the version and exit\n"
     "\n"
@@ -54,6 +56,7 @@ struct Arguments {
     std::string input;
     std::string output;
     Format format = Format::FromName;
+    bool labels = true;
     LayoutOptions options;
 };
 
@@ -94,6 +97,8 @@ Arguments ParseArguments(int argc, char** argv) {
             } else {
                 Usage("--router takes quick or routed, got \"" + value + "\"");
             }
+        } else if (arg == "--no-labels") {
+            args.labels = false;
         } else if (arg == "--format") {
             if (!hasValue) Usage(arg + " needs a value");
             const std::string value = argv[++i];
@@ -131,7 +136,7 @@ void Write(std::ostream& out, const Arguments& args, const std::string& text, co
     if (args.format == Format::Json)
         WriteLaidOutJson(out, text, picture, report);
     else
-        WriteSvg(out, picture);
+        WriteSvg(out, picture, args.labels);
 }
 
 bool WriteOutput(const Arguments& args, const std::string& text, const Picture& picture,
