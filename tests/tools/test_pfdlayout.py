@@ -187,6 +187,8 @@ BAD_INPUTS = [
      ['blocks[1] "B"', '"at"', "outside the drawing"]),
     ("block id missing", mutate(lambda d: set_path(d, ["blocks", 0, "id"], DELETE)), ["blocks[0]", '"id"', "missing"]),
     ("block id a number", mutate(lambda d: set_path(d, ["blocks", 0, "id"], 7)), ["blocks[0]", '"id"', "string"]),
+    ("comment not text", mutate(lambda d: set_path(d, ["blocks", 0, "comment"], [[["deep"]]])),
+     ['blocks[0] "A"', '"comment"', "expected a string"]),
     ("unknown field", mutate(lambda d: set_path(d, ["blocks", 0, "szie"], [1, 1])),
      ['blocks[0] "A"', 'unknown field "szie"']),
     ("duplicate block id", mutate(lambda d: set_path(d, ["blocks", 1, "id"], "A")),

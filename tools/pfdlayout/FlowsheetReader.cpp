@@ -46,6 +46,10 @@ public:
             for (const char* key : known) isKnown = isKnown || item.key() == key;
             if (!isKnown) Fail("unknown field " + Quoted(item.key()));
         }
+        // A comment is text: anything else could nest without bound, and a
+        // laid-out file writes the comment back out.
+        if (Has("comment") && !value_.at("comment").is_string())
+            FailField("comment", "expected a string, got " + Describe(value_.at("comment")));
     }
 
     const std::string& Entry() const { return entry_; }
