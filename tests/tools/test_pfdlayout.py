@@ -628,6 +628,23 @@ class StreamLabels(unittest.TestCase):
             self.assertEqual([points(l) for l in polylines(without)], [points(l) for l in polylines(with_labels)])
 
 
+class FuzzSeeds(unittest.TestCase):
+    """The fuzz target's seeds, and any input it found once and was fixed for,
+    go through the tool: laid out, or refused with a message."""
+
+    def test_fuzz_seeds(self):
+        seeds = sorted(glob.glob(os.path.join(EXAMPLES, "..", "fuzz", "flowsheet-corpus", "*")))
+        self.assertTrue(seeds)
+        with tempfile.TemporaryDirectory() as tmp:
+            for seed in seeds:
+                with self.subTest(seed=os.path.basename(seed)):
+                    result = run(seed, "-o", os.path.join(tmp, "out.svg"))
+                    self.assertIn(result.returncode, (0, 2), result.stderr)
+                    self.assertNotIn("Sanitizer", result.stderr)
+                    if result.returncode == 2:
+                        self.assertIn(f"pfdlayout: {seed}: ", result.stderr)
+
+
 def random_flowsheet(rng):
     """A valid but arbitrary flowsheet: crowded or sparse, tiny or odd-sized
     blocks, ports anywhere on or off their faces, streams between any ports."""

@@ -1,13 +1,13 @@
-// pfdlayout FLOWSHEET.json -o OUT.svg|OUT.json [--format svg|json] [--router quick|routed] [--seed N]
+// pfdlayout FLOWSHEET.json -o OUT.svg|OUT.json [--format svg|json] [--router quick|routed]
+//           [--seed N] [--no-labels]
 //
 // Lays a flowsheet out with the layout library and draws it as SVG, or writes
-// it as laid out in JSON.  "-" as
-// the flowsheet reads standard input, "-o -" writes standard output (and the
-// summary line then goes to standard error, so that the output stays clean).  Exit
-// status 2 for bad input: a bad command line, an unreadable or invalid
-// flowsheet, an unwritable output, or a block that finds no free slot (the
-// rest is still drawn).  Otherwise 0; a stream that no router could route is
-// reported and drawn dashed.
+// it as laid out in JSON.  "-" as the flowsheet reads standard input, "-o -"
+// writes standard output (and the summary line then goes to standard error,
+// so that the output stays clean).  Exit status 2 for bad input: a bad
+// command line, an unreadable or invalid flowsheet, an unwritable output, or
+// a block that finds no free slot (the rest is still drawn).  Otherwise 0; a
+// stream that no router could route is reported and drawn dashed.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -124,7 +124,7 @@ Arguments ParseArguments(int argc, char** argv) {
     return args;
 }
 
-// How messages name a file: standard input and output by those words.
+// How messages name the flowsheet: standard input as <stdin>.
 std::string Shown(const std::string& path) { return path == kStandardStream ? "<stdin>" : path; }
 
 void Report(const std::string& file, const std::string& entry, const std::string& problem) {
