@@ -558,6 +558,22 @@ class TopologyOnly(unittest.TestCase):
                 points = [tuple(p["point"]) for b in laid_out["blocks"] for p in b["ports"]]
                 self.assertEqual(len(set(points)), len(points))
 
+    def test_chosen_faces_make_room_for_given_ports(self):
+        for blocks, streams in (("PV", ["P>V"]), ("PQV", ["P>V", "Q>V"])):
+            with self.subTest(streams=streams):
+                doc = topology(blocks, streams)
+                doc["blocks"][-1]["ports"].append({"id": "fixed", "side": "left"})
+                laid_out, centres, faces = self.lay_out(doc)
+                inlets = [f"in{i}" for i in range(len(streams))]
+                self.assertEqual({faces[("V", p)] for p in inlets}, {"left"})
+                points = {p["id"]: tuple(p["point"]) for p in laid_out["blocks"][-1]["ports"]}
+                self.assertEqual(points["fixed"][1], centres["V"][1])  # still at the middle of its face
+                self.assertEqual(len(set(points.values())), len(points))
+                if len(streams) == 2:
+                    # The inlet from the higher source sits higher on the face.
+                    higher, lower = ("in0", "in1") if centres["P"][1] > centres["Q"][1] else ("in1", "in0")
+                    self.assertGreater(points[higher][1], points[lower][1])
+
     def test_given_centres_and_sizes_are_kept(self):
         cases = [
             ("drawing sized, no centres", {"size": [900, 500], "shell": 10}, {}),

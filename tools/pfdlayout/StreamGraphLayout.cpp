@@ -141,6 +141,31 @@ Face FaceToward(long long dx, long long dy, bool outlet) {
     return dy > 0 ? Face::Top : Face::Bottom;
 }
 
+// `count` offsets along a face of `block`, in order, evenly spread between
+// the ports the file puts on that face: the face is cut into as many even
+// places as there are ports on it, and each given port takes the place
+// nearest its own.
+std::vector<int> FreeOffsets(const BlockDef& block, Face face, std::size_t count) {
+    const bool vertical = face == Face::Left || face == Face::Right;
+    const long long length = vertical ? block.height : block.width;
+    std::vector<int> given;
+    for (const PortDef& port : block.ports)
+        if (port.faceGiven && port.onFace && port.face == face) given.push_back(port.offset);
+    const long long places = static_cast<long long>(count + given.size());
+    std::vector<int> offsets;
+    for (long long i = 0; i < places; ++i)
+        offsets.push_back(static_cast<int>((i + 1) * length / (places + 1) - length / 2));
+    for (const int offset : given) {
+        if (offsets.size() <= count) break;
+        const auto nearest = std::min_element(offsets.begin(), offsets.end(), [offset](int a, int b) {
+            return std::abs(static_cast<long long>(a) - offset) <
+                   std::abs(static_cast<long long>(b) - offset);
+        });
+        offsets.erase(nearest);
+    }
+    return offsets;
+}
+
 // Gives every port without a face the face toward the other end of its
 // stream (a port without a stream goes on top), and spreads the ports that
 // share a face evenly along it, ordered as their other ends lie so that
@@ -167,15 +192,13 @@ void ChooseFaces(Flowsheet& sheet) {
                 faces[{b, Face::Top}].push_back({0, p});
     for (auto& [where, ports] : faces) {
         BlockDef& block = sheet.blocks[where.first];
-        const bool vertical = where.second == Face::Left || where.second == Face::Right;
-        const long long length = vertical ? block.height : block.width;
-        const long long count = static_cast<long long>(ports.size());
         std::stable_sort(ports.begin(), ports.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (long long i = 0; i < count; ++i) {
+        const std::vector<int> offsets = FreeOffsets(block, where.second, ports.size());
+        for (std::size_t i = 0; i < ports.size(); ++i) {
             PortDef& port = block.ports[ports[i].second];
             port.face = where.second;
-            port.offset = static_cast<int>((i + 1) * length / (count + 1) - length / 2);
+            port.offset = offsets[i];
         }
     }
 }
