@@ -413,10 +413,13 @@ class LaidOutJson(unittest.TestCase):
         return result
 
     def test_laid_out_file_lays_out_again_the_same(self):
-        with open(os.path.join(EXAMPLES, "small-process.json")) as f:
-            small = json.load(f)
-        cases = [("small example", small, 0), ("base", BASE, 0), ("refused stream", tight_loop(), 0),
-                 ("block without a slot", crowded(), 2)]
+        examples = {}
+        for name in ("small-process.json", "small-process-topology.json"):
+            with open(os.path.join(EXAMPLES, name)) as f:
+                examples[name] = json.load(f)
+        cases = [("small example", examples["small-process.json"], 0),
+                 ("topology only", examples["small-process-topology.json"], 0), ("base", BASE, 0),
+                 ("refused stream", tight_loop(), 0), ("block without a slot", crowded(), 2)]
         with tempfile.TemporaryDirectory() as tmp:
             for name, doc, status in cases:
                 with self.subTest(case=name):
