@@ -52,7 +52,9 @@ std::string EndCompass(const Flowsheet& sheet, const PortRef& end) {
 // cycle, so recycles run back.
 std::vector<Centre> DotCentres(const Flowsheet& sheet) {
     agseterr(AGERR);  // dot's warnings are about its own drawing, which is not used
-    GVC_t* context = gvContext();
+    // One context for the process: each new one reads the plugin
+    // configuration again and keeps some of it when freed.
+    static GVC_t* const context = gvContext();
     Agraph_t* graph = agopen(const_cast<char*>("flowsheet"), Agdirected, nullptr);
     Set(graph, "rankdir", "LR");
     // Room between blocks for both shells, a tag and a lane or two of streams.
@@ -81,7 +83,6 @@ std::vector<Centre> DotCentres(const Flowsheet& sheet) {
         gvFreeLayout(context, graph);
     }
     agclose(graph);
-    gvFreeContext(context);
     if (!laidOut) throw InputError("", "Graphviz's dot layout failed on the stream graph");
     return centres;
 }
