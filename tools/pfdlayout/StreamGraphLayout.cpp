@@ -115,6 +115,8 @@ void WishCentres(Flowsheet& sheet, int margin) {
         if (block.hasCentre) continue;
         block.x = static_cast<int>(std::lround(shiftX + (centres[b].x - x.lo) * scale));
         block.y = static_cast<int>(std::lround(shiftY + (centres[b].y - y.lo) * scale));
+        // A drawing narrower than its margins still gets its centres inside.
+        if (sheet.sized) block.x = std::min(block.x, sheet.width), block.y = std::min(block.y, sheet.height);
     }
 }
 
