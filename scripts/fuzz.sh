@@ -18,7 +18,7 @@ if [ "${PFD_FUZZ_TARGET:-}" = flowsheet ]; then
   target=pfdlayout_fuzz program=tools/pfdlayout_fuzz prefix=flowsheet- max_len=8192
   seeds=(fuzz/flowsheet-corpus)
   # Graphviz keeps some of what it allocates; those are not the tool's leaks.
-  export LSAN_OPTIONS=suppressions=$(pwd)/tools/lsan-graphviz.supp
+  export LSAN_OPTIONS=suppressions=$(pwd)/tools/lsan-graphviz.supp:print_suppressions=0
 else
   target=pfd_fuzz program=fuzz/pfd_fuzz prefix= max_len=4096
   seeds=(fuzz/corpus fuzz/regressions)
