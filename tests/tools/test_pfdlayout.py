@@ -362,7 +362,7 @@ class CommandLine(unittest.TestCase):
             with self.subTest(flag=flag):
                 result = run(flag)
                 self.assertEqual(result.returncode, 0)
-                usage, _, rest = result.stdout.partition("\n")
+                usage, _, rest = result.stdout.partition("\n\n")
                 self.assertTrue(usage.startswith("usage: pfdlayout"))
                 # Every option of the usage line, and the ones it leaves out,
                 # has a line of its own below.
@@ -372,7 +372,7 @@ class CommandLine(unittest.TestCase):
                     if line.startswith("  -"):
                         described |= set(re.findall(r"-[-\w]+", line[2:].split("  ")[0]))
                 self.assertLessEqual(options, described)
-                self.assertIn("--router", options)
+                self.assertLessEqual({"--router", "--format", "--seed", "--no-labels"}, options)
 
     def test_version(self):
         result = run("--version")

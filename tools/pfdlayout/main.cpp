@@ -29,6 +29,8 @@ const char* const kUsage =
 const char* const kHelp =
     "\n"
     "Places the blocks of a flowsheet, routes its streams and draws the result.\n"
+    "Blocks the file gives no centre are first laid out from left to right along\n"
+    "the streams; the file format is in docs/flowsheet-format.md.\n"
     "\n"
     "  FLOWSHEET.json          the flowsheet to lay out; - reads standard input\n"
     "  -o OUT                  where the drawing goes; - writes standard output and\n"
