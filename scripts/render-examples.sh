@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Redraws the example pictures kept in examples/: the SVG of every example
-# flowsheet and the PNG of the small one that the README shows.  Run it after
+# flowsheet and the PNGs of the small one and its topology-only version that
+# the README shows.  Run it after
 # a change to the tool or to the layout library alters the pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,4 +12,6 @@ cmake --build "$build" --target pfdlayout_tool
 for sheet in examples/*.json; do
   "$build/tools/pfdlayout" "$sheet" -o "${sheet%.json}.svg"
 done
-rsvg-convert examples/small-process.svg -o examples/small-process.png
+for small in small-process small-process-topology; do
+  rsvg-convert "examples/$small.svg" -o "examples/$small.png"
+done

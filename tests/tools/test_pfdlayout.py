@@ -8,6 +8,7 @@ import glob
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -30,8 +31,16 @@ BASE = {
 }
 
 
-def run(*args):
-    return subprocess.run([TOOL, *args], capture_output=True, text=True, errors="replace", timeout=600)
+def run(*args, stdin=None):
+    return subprocess.run([TOOL, *args], input=stdin, capture_output=True, text=True, errors="replace",
+                          timeout=600)
+
+
+def write_sheet(directory, doc, name="in.json"):
+    path = os.path.join(directory, name)
+    with open(path, "w") as f:
+        json.dump(doc, f)
+    return path
 
 
 def polylines(svg_path):
@@ -76,7 +85,7 @@ def overlap(a, b):
 # Examples whose every route must keep clear of the blocks it does not join.
 # The routed-line search samples blocks at its grid steps and may graze one
 # in a crowded plant, so the large example is not held to this.
-CLEAR_OF_THIRD_BLOCKS = {"small-process.json"}
+CLEAR_OF_THIRD_BLOCKS = {"small-process.json", "small-process-topology.json"}
 
 
 class Examples(unittest.TestCase):
@@ -178,6 +187,8 @@ BAD_INPUTS = [
      ['blocks[1] "B"', '"at"', "outside the drawing"]),
     ("block id missing", mutate(lambda d: set_path(d, ["blocks", 0, "id"], DELETE)), ["blocks[0]", '"id"', "missing"]),
     ("block id a number", mutate(lambda d: set_path(d, ["blocks", 0, "id"], 7)), ["blocks[0]", '"id"', "string"]),
+    ("comment not text", mutate(lambda d: set_path(d, ["blocks", 0, "comment"], [[["deep"]]])),
+     ['blocks[0] "A"', '"comment"', "expected a string"]),
     ("unknown field", mutate(lambda d: set_path(d, ["blocks", 0, "szie"], [1, 1])),
      ['blocks[0] "A"', 'unknown field "szie"']),
     ("duplicate block id", mutate(lambda d: set_path(d, ["blocks", 1, "id"], "A")),
@@ -204,9 +215,31 @@ BAD_INPUTS = [
      ['streams[0] "S1"', '"to"', 'starts and ends at the same port "out"']),
     ("end not a pair", mutate(lambda d: set_path(d, ["streams", 0, "from"], "A.out")),
      ['streams[0] "S1"', '"from"', "[block id, port id]"]),
+    ("offset without a side", mutate(lambda d: set_path(d, ["blocks", 0, "ports", 0, "side"], DELETE) or
+                                     set_path(d, ["blocks", 0, "ports", 0, "offset"], 3)),
+     ['blocks[0] "A" ports[0]', '"offset"', 'only a port given by "side"']),
+    ("block at outside a sized drawing, no other centres",
+     mutate(lambda d: set_path(d, ["blocks", 0, "at"], DELETE) or set_path(d, ["blocks", 1, "at"], [401, 10])),
+     ['blocks[1] "B"', '"at"', "outside the drawing"]),
     ("bad router", mutate(lambda d: set_path(d, ["streams", 0, "router"], "fast")),
      ['streams[0] "S1"', '"router"', '"fast"']),
 ]
+
+
+def tight_loop():
+    """One block whose stream from one face to the other no router can route."""
+    return {"drawing": {"size": [40, 40], "shell": 10},
+            "blocks": [{"id": "A", "size": [10, 10], "at": [20, 20],
+                        "ports": [{"id": "l", "side": "left"}, {"id": "r", "side": "right"}]}],
+            "streams": [{"id": "loop", "from": ["A", "r"], "to": ["A", "l"]}]}
+
+
+def crowded():
+    """BASE with a block too large for any free slot and a stream to it."""
+    doc = copy.deepcopy(BASE)
+    doc["blocks"].append({"id": "HUGE", "size": [300, 290], "at": [200, 150], "ports": [{"id": "in", "side": "top"}]})
+    doc["streams"].append({"id": "S2", "from": ["B", "top"], "to": ["HUGE", "in"]})
+    return doc
 
 
 class BadInput(unittest.TestCase):
@@ -251,6 +284,8 @@ class BadInput(unittest.TestCase):
             (["a.json", "-o", "x.svg", "--seed", "-1"], "--seed takes a whole number"),
             (["a.json", "-o", "x.svg", "--seed", "12x"], "--seed takes a whole number"),
             (["a.json", "-o", "x.svg", "--colour"], "unknown option --colour"),
+            (["a.json", "-o", "x.svg", "--format", "png"], "--format takes svg or json"),
+            (["a.json", "-o", "x.svg", "--format"], "--format needs a value"),
             (["a.json", "b.json", "-o", "x.svg"], "more than one flowsheet"),
         ]
         for args, words in cases:
@@ -261,9 +296,7 @@ class BadInput(unittest.TestCase):
                 self.assertIn("usage: pfdlayout", result.stderr)
 
     def test_block_without_a_slot_is_reported_and_the_rest_drawn(self):
-        doc = copy.deepcopy(BASE)
-        doc["blocks"].append({"id": "HUGE", "size": [300, 290], "at": [200, 150], "ports": [{"id": "in", "side": "top"}]})
-        doc["streams"].append({"id": "S2", "from": ["B", "top"], "to": ["HUGE", "in"]})
+        doc = crowded()
         with tempfile.TemporaryDirectory() as tmp:
             sheet, out = os.path.join(tmp, "crowded.json"), os.path.join(tmp, "out.svg")
             with open(sheet, "w") as f:
@@ -282,10 +315,7 @@ class Refusals(unittest.TestCase):
     def test_stream_no_router_can_route_is_reported_and_drawn_dashed(self):
         # The quick route refuses two ports of one block; in so small a drawing
         # the search's grid has no room beside the block either.
-        doc = {"drawing": {"size": [40, 40], "shell": 10},
-               "blocks": [{"id": "A", "size": [10, 10], "at": [20, 20],
-                           "ports": [{"id": "l", "side": "left"}, {"id": "r", "side": "right"}]}],
-               "streams": [{"id": "loop", "from": ["A", "r"], "to": ["A", "l"]}]}
+        doc = tight_loop()
         with tempfile.TemporaryDirectory() as tmp:
             sheet, out = os.path.join(tmp, "tight.json"), os.path.join(tmp, "out.svg")
             with open(sheet, "w") as f:
@@ -297,6 +327,341 @@ class Refusals(unittest.TestCase):
             root = ET.parse(out).getroot()
             self.assertEqual(polylines(out), [])
             self.assertEqual([l.get("data-id") for l in root.iter(f"{SVG}line")], ["loop"])
+
+
+class CommandLine(unittest.TestCase):
+    """Standard input and output, help and version."""
+
+    def test_standard_streams_carry_the_same_drawing_as_files(self):
+        small = os.path.join(EXAMPLES, "small-process.json")
+        with open(small) as f:
+            text = f.read()
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "out.svg")
+            self.assertEqual(run(small, "-o", out).returncode, 0)
+            with open(out) as f:
+                from_files = f.read()
+        cases = [(["-", "-o", "-"], text), ([small, "-o", "-"], None)]
+        for args, stdin in cases:
+            with self.subTest(args=args):
+                result = run(*args, stdin=stdin)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, from_files)
+                # The summary keeps off the drawing's stream.
+                self.assertIn("17 blocks placed", result.stderr)
+                self.assertIn("-> <stdout>", result.stderr)
+
+    def test_bad_input_on_standard_input_is_named_so(self):
+        result = run("-", "-o", "-", stdin='{"drawing": 1}')
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stdout, "")
+        self.assertIn('pfdlayout: <stdin>: drawing: expected an object', result.stderr)
+
+    def test_help_describes_every_option(self):
+        for flag in ("-h", "--help"):
+            with self.subTest(flag=flag):
+                result = run(flag)
+                self.assertEqual(result.returncode, 0)
+                usage, _, rest = result.stdout.partition("\n\n")
+                self.assertTrue(usage.startswith("usage: pfdlayout"))
+                # Every option of the usage line, and the ones it leaves out,
+                # has a line of its own below.
+                options = set(re.findall(r"\[(-[-\w]+)", usage)) | {"-o", "--help", "--version"}
+                described = set()
+                for line in rest.splitlines():
+                    if line.startswith("  -"):
+                        described |= set(re.findall(r"-[-\w]+", line[2:].split("  ")[0]))
+                self.assertLessEqual(options, described)
+                self.assertLessEqual({"--router", "--format", "--seed", "--no-labels"}, options)
+
+    def test_version(self):
+        result = run("--version")
+        self.assertEqual(result.returncode, 0)
+        self.assertRegex(result.stdout, r"^pfdlayout \d+\.\d+\.\d+\n$")
+
+
+# Fields the tool adds to each kind of entry of a laid-out file.
+LAID_OUT_FIELDS = {"drawing": {"extents"}, "block": {"placed"}, "port": {"point", "face"},
+                   "stream": {"route", "routedBy"}, "top": {"summary"}}
+
+
+def without_laid_out_fields(doc):
+    doc = copy.deepcopy(doc)
+    for key in LAID_OUT_FIELDS["top"]:
+        doc.pop(key, None)
+    for key in LAID_OUT_FIELDS["drawing"]:
+        doc["drawing"].pop(key, None)
+    for block in doc["blocks"]:
+        for key in LAID_OUT_FIELDS["block"]:
+            block.pop(key, None)
+        for port in block.get("ports", []):
+            for key in LAID_OUT_FIELDS["port"]:
+                port.pop(key, None)
+    for stream in doc.get("streams", []):
+        for key in LAID_OUT_FIELDS["stream"]:
+            stream.pop(key, None)
+    return doc
+
+
+class LaidOutJson(unittest.TestCase):
+    """-o FILE.json writes the input with the layout added; it lays out again the same way."""
+
+    def lay_out(self, sheet, out, *options):
+        result = run(sheet, "-o", out, *options)
+        self.assertIn(result.returncode, (0, 2), result.stderr)
+        self.assertNotIn("Sanitizer", result.stderr)
+        return result
+
+    def test_laid_out_file_lays_out_again_the_same(self):
+        examples = {}
+        for name in ("small-process.json", "small-process-topology.json"):
+            with open(os.path.join(EXAMPLES, name)) as f:
+                examples[name] = json.load(f)
+        cases = [("small example", examples["small-process.json"], 0),
+                 ("topology only", examples["small-process-topology.json"], 0), ("base", BASE, 0),
+                 ("refused stream", tight_loop(), 0), ("block without a slot", crowded(), 2)]
+        with tempfile.TemporaryDirectory() as tmp:
+            for name, doc, status in cases:
+                with self.subTest(case=name):
+                    sheet = write_sheet(tmp, doc)
+                    first, second = os.path.join(tmp, "first.json"), os.path.join(tmp, "second.json")
+                    self.assertEqual(self.lay_out(sheet, first).returncode, status)
+                    self.assertEqual(self.lay_out(first, second).returncode, status)
+                    with open(first) as f:
+                        laid_out = json.load(f)
+                    with open(second) as f:
+                        again = json.load(f)
+                    self.assertEqual(without_laid_out_fields(laid_out), doc)
+                    # Timings live in the summary alone and are all that may differ.
+                    for d in (laid_out, again):
+                        d["summary"].pop("milliseconds")
+                    self.assertEqual(again, laid_out)
+                    # The picture of either file is the same too.
+                    svgs = []
+                    for source in (sheet, first):
+                        out = os.path.join(tmp, "out.svg")
+                        self.lay_out(source, out)
+                        with open(out) as f:
+                            svgs.append(f.read())
+                    self.assertEqual(svgs[0], svgs[1])
+                    self.check_consistent(laid_out, out)
+
+    def check_consistent(self, doc, svg):
+        """The laid-out fields agree with each other and with the picture."""
+        root = ET.parse(svg).getroot()
+        bodies = inner_boxes(root)
+        summary = doc["summary"]
+        placed = [b for b in doc["blocks"] if "placed" in b]
+        self.assertEqual(summary["placed"], len(placed))
+        self.assertEqual(summary["unplaced"], len(doc["blocks"]) - len(placed))
+        self.assertEqual(sorted(bodies), sorted(b["id"] for b in placed))
+        ports = {}
+        for block in placed:
+            left, top, right, bottom = bodies[block["id"]]
+            self.assertEqual((right - left, bottom - top), tuple(block["size"]))
+            for port in block.get("ports", []):
+                self.assertIn(port["face"], ("left", "right", "bottom", "top"))
+                ports[(block["id"], port["id"])] = tuple(port["point"])
+        drawn = {l.get("data-id"): l for l in polylines(svg)}
+        counts = {"quick": 0, "routed": 0, "refused": 0}
+        length = 0
+        for stream in doc.get("streams", []):
+            counts[stream["routedBy"]] += 1
+            if stream["routedBy"] == "refused":
+                self.assertNotIn("route", stream)
+                continue
+            route = [tuple(p) for p in stream["route"]]
+            self.assertEqual(route[0], ports[tuple(stream["from"])])
+            self.assertEqual(route[-1], ports[tuple(stream["to"])])
+            self.assertEqual(len(points(drawn[stream["id"]])), len(route))
+            length += sum(abs(a[0] - b[0]) + abs(a[1] - b[1]) for a, b in zip(route, route[1:]))
+        self.assertEqual({k: summary[k] for k in counts}, counts)
+        self.assertEqual(summary["length"], length)
+
+    def test_format_from_the_name_or_the_option(self):
+        small = os.path.join(EXAMPLES, "small-process.json")
+        with tempfile.TemporaryDirectory() as tmp:
+            cases = [
+                ([os.path.join(tmp, "out.json")], "json"),
+                ([os.path.join(tmp, "out.svg")], "svg"),
+                ([os.path.join(tmp, "out.txt")], "svg"),
+                ([os.path.join(tmp, "out.json"), "--format", "svg"], "svg"),
+                ([os.path.join(tmp, "out.svg"), "--format", "json"], "json"),
+                (["-"], "svg"),
+                (["-", "--format", "json"], "json"),
+            ]
+            for (out, *options), kind in cases:
+                with self.subTest(out=os.path.basename(out), options=options):
+                    result = self.lay_out(small, out, *options)
+                    self.assertEqual(result.returncode, 0)
+                    if out == "-":
+                        text = result.stdout
+                    else:
+                        with open(out) as f:
+                            text = f.read()
+                        os.remove(out)
+                    if kind == "json":
+                        self.assertEqual(json.loads(text)["summary"]["placed"], 17)
+                    else:
+                        self.assertEqual(ET.fromstring(text).tag, f"{SVG}svg")
+
+
+def topology(blocks, streams, drawing=None, centres=None):
+    """A flowsheet of 40x30 blocks joined by streams "A>B", ports chosen by the tool."""
+    doc = {"drawing": drawing or {"shell": 10}, "blocks": [], "streams": []}
+    ports = {b: [] for b in blocks}
+    for i, link in enumerate(streams):
+        source, sink = link.split(">")
+        ports[source].append(f"out{i}")
+        ports[sink].append(f"in{i}")
+        doc["streams"].append({"id": f"S{i}", "from": [source, f"out{i}"], "to": [sink, f"in{i}"]})
+    for b in blocks:
+        block = {"id": b, "size": [40, 30], "ports": [{"id": p} for p in ports[b]]}
+        if centres and b in centres:
+            block["at"] = centres[b]
+        doc["blocks"].append(block)
+    return doc
+
+
+class TopologyOnly(unittest.TestCase):
+    """Blocks without wished centres are laid out left to right along their
+    streams, ports without faces face the other end, drawings without a size fit."""
+
+    def lay_out(self, doc):
+        with tempfile.TemporaryDirectory() as tmp:
+            sheet, out = write_sheet(tmp, doc), os.path.join(tmp, "out.json")
+            result = run(sheet, "-o", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn(" 0 refused", result.stdout)
+            with open(out) as f:
+                laid_out = json.load(f)
+        centres = {b["id"]: tuple(b["placed"]) for b in laid_out["blocks"]}
+        faces = {(b["id"], p["id"]): p["face"] for b in laid_out["blocks"] for p in b["ports"]}
+        return laid_out, centres, faces
+
+    def test_layered_left_to_right(self):
+        cases = [
+            # (blocks, streams, the order left to right, {port: face})
+            ("ABC", ["A>B", "B>C"], "ABC", {("A", "out0"): "right", ("B", "in0"): "left", ("C", "in1"): "left"}),
+            # The recycle C>A runs back: the order stays, its ends face each other.
+            ("ABC", ["A>B", "B>C", "C>A"], "ABC", {("C", "out2"): "left", ("A", "in2"): "right",
+                                                   ("A", "out0"): "right"}),
+            # A feed listed last still comes first; two products share a column.
+            ("PQFR", ["F>R", "R>P", "R>Q"], "FRP", {("R", "out1"): "right", ("R", "out2"): "right"}),
+        ]
+        for blocks, streams, order, expected_faces in cases:
+            with self.subTest(streams=streams):
+                laid_out, centres, faces = self.lay_out(topology(blocks, streams))
+                xs = [centres[b][0] for b in order]
+                self.assertEqual(xs, sorted(xs))
+                self.assertEqual(len(set(xs)), len(xs))
+                for port, face in expected_faces.items():
+                    self.assertEqual(faces[port], face, port)
+                # Ports sharing a face are spread along it, not stacked.
+                points = [tuple(p["point"]) for b in laid_out["blocks"] for p in b["ports"]]
+                self.assertEqual(len(set(points)), len(points))
+
+    def test_chosen_faces_make_room_for_given_ports(self):
+        for blocks, streams in (("PV", ["P>V"]), ("PQV", ["P>V", "Q>V"])):
+            with self.subTest(streams=streams):
+                doc = topology(blocks, streams)
+                doc["blocks"][-1]["ports"].append({"id": "fixed", "side": "left"})
+                laid_out, centres, faces = self.lay_out(doc)
+                inlets = [f"in{i}" for i in range(len(streams))]
+                self.assertEqual({faces[("V", p)] for p in inlets}, {"left"})
+                points = {p["id"]: tuple(p["point"]) for p in laid_out["blocks"][-1]["ports"]}
+                self.assertEqual(points["fixed"][1], centres["V"][1])  # still at the middle of its face
+                self.assertEqual(len(set(points.values())), len(points))
+                if len(streams) == 2:
+                    # The inlet from the higher source sits higher on the face.
+                    higher, lower = ("in0", "in1") if centres["P"][1] > centres["Q"][1] else ("in1", "in0")
+                    self.assertGreater(points[higher][1], points[lower][1])
+
+    def test_given_centres_and_sizes_are_kept(self):
+        cases = [
+            ("drawing sized, no centres", {"size": [900, 500], "shell": 10}, {}),
+            ("drawing sized, one centre", {"size": [900, 500], "shell": 10}, {"B": [450, 400]}),
+            ("no size, one centre", {"shell": 10}, {"C": [700, 600]}),
+            ("no size, every centre", {"shell": 10}, {"A": [100, 100], "B": [300, 100], "C": [500, 300]}),
+        ]
+        for name, drawing, centres in cases:
+            with self.subTest(case=name):
+                doc = topology("ABC", ["A>B", "B>C"], drawing, centres)
+                laid_out, placed, _ = self.lay_out(doc)
+                for block, at in centres.items():
+                    self.assertEqual(placed[block], tuple(at))
+                lo_x, lo_y, hi_x, hi_y = laid_out["drawing"]["extents"]
+                self.assertGreaterEqual(min(lo_x, lo_y), 0)
+                if "size" in drawing:
+                    self.assertLessEqual(hi_x, drawing["size"][0])
+                    self.assertLessEqual(hi_y, drawing["size"][1])
+                self.assertEqual(laid_out["drawing"].get("size"), drawing.get("size"))
+
+
+def labels(root):
+    """Stream id -> (x, y) of its label's left end, at the middle of its height."""
+    group = [g for g in root.iter(f"{SVG}g") if g.get("class") == "labels"]
+    if not group:
+        return {}
+    return {t.get("data-id"): (int(t.get("x")), int(t.get("y"))) for t in group[0].iter(f"{SVG}text")}
+
+
+class StreamLabels(unittest.TestCase):
+    """Every routed stream's id is drawn beside its longest segment, off the
+    blocks and the other labels; --no-labels leaves them out."""
+
+    def test_labels_sit_beside_the_longest_segment_and_keep_clear(self):
+        for example in ("small-process.json", "small-process-topology.json"):
+            with self.subTest(example=example), tempfile.TemporaryDirectory() as tmp:
+                out = os.path.join(tmp, "out.svg")
+                self.assertEqual(run(os.path.join(EXAMPLES, example), "-o", out).returncode, 0)
+                root = ET.parse(out).getroot()
+                height = int(root.find(f"{SVG}g[@class='labels']").get("font-size"))
+                found = labels(root)
+                lines = {l.get("data-id"): points(l) for l in polylines(out)}
+                self.assertEqual(sorted(found), sorted(lines))
+                boxes = {}
+                for name, (x, y) in found.items():
+                    # The text's box, at the width the writer allows a glyph.
+                    boxes[name] = (x, y - height // 2, x + len(name) * height * 3 // 5, y + height - height // 2)
+                    pts = lines[name]
+                    a, b = max(zip(pts, pts[1:]), key=lambda s: abs(s[0][0] - s[1][0]) + abs(s[0][1] - s[1][1]))
+                    grown = (boxes[name][0] - height, boxes[name][1] - height,
+                             boxes[name][2] + height, boxes[name][3] + height)
+                    self.assertTrue(touches(grown, a, b), f"label {name} is away from its longest segment")
+                for block, body in inner_boxes(root).items():
+                    for name, label in boxes.items():
+                        self.assertFalse(overlap(label, body), f"label {name} covers {block}")
+                names = sorted(boxes)
+                for i, a in enumerate(names):
+                    for b in names[i + 1:]:
+                        self.assertFalse(overlap(boxes[a], boxes[b]), f"labels {a} and {b} overlap")
+
+    def test_no_labels_leaves_them_out_and_the_rest_as_it_was(self):
+        small = os.path.join(EXAMPLES, "small-process.json")
+        with tempfile.TemporaryDirectory() as tmp:
+            with_labels, without = os.path.join(tmp, "with.svg"), os.path.join(tmp, "without.svg")
+            self.assertEqual(run(small, "-o", with_labels).returncode, 0)
+            self.assertEqual(run(small, "-o", without, "--no-labels").returncode, 0)
+            self.assertEqual(labels(ET.parse(without).getroot()), {})
+            self.assertEqual([points(l) for l in polylines(without)], [points(l) for l in polylines(with_labels)])
+
+
+class FuzzSeeds(unittest.TestCase):
+    """The fuzz target's seeds, and any input it found once and was fixed for,
+    go through the tool: laid out, or refused with a message."""
+
+    def test_fuzz_seeds(self):
+        seeds = sorted(glob.glob(os.path.join(EXAMPLES, "..", "fuzz", "flowsheet-corpus", "*")))
+        self.assertTrue(seeds)
+        with tempfile.TemporaryDirectory() as tmp:
+            for seed in seeds:
+                with self.subTest(seed=os.path.basename(seed)):
+                    result = run(seed, "-o", os.path.join(tmp, "out.svg"))
+                    self.assertIn(result.returncode, (0, 2), result.stderr)
+                    self.assertNotIn("Sanitizer", result.stderr)
+                    if result.returncode == 2:
+                        self.assertIn(f"pfdlayout: {seed}: ", result.stderr)
 
 
 def random_flowsheet(rng):

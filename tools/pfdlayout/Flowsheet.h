@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+// Largest extent of a drawing on either axis: keeps every sum and product the
+// library forms well inside 32 bits.
+constexpr int kMaxDrawingExtent = 100000;
+
 enum class Face { Left, Right, Bottom, Top };
 enum class Router { Quick, Routed };
 
@@ -15,8 +19,11 @@ struct PortDef {
     std::string id;
     // A port is given either by a face (and an offset along it from the face's
     // middle, rightward or upward positive) or by a point relative to the
-    // block's centre, which the library moves onto the nearest face.
+    // block's centre, which the library moves onto the nearest face.  A port
+    // given by neither gets its face and offset from the layout of the stream
+    // graph (faceGiven false).
     bool onFace = true;
+    bool faceGiven = true;
     Face face = Face::Left;
     int offset = 0;
     int dx = 0;
@@ -28,7 +35,8 @@ struct BlockDef {
     std::string tag;
     int width = 0;
     int height = 0;
-    int x = 0;  // wished centre
+    bool hasCentre = true;  // else the layout of the stream graph wishes one
+    int x = 0;              // wished centre
     int y = 0;
     std::vector<PortDef> ports;
 };
@@ -48,6 +56,7 @@ struct StreamDef {
 };
 
 struct Flowsheet {
+    bool sized = true;  // else the drawing is sized to fit its blocks
     int width = 0;
     int height = 0;
     int shell = 0;

@@ -181,6 +181,12 @@ void CFlowsheetDrawing::StubOutOfFace(AuxPort port, int& x, int& y, int& stubX, 
     stubY = y + (side == CPfdPort::SideHiY ? stub : side == CPfdPort::SideLoY ? -stub : 0);
 }
 
+void CFlowsheetDrawing::Centre(PfdAuxId blk, int& x, int& y) {
+    int width = 0, height = 0;
+    x = y = 0;
+    GetBlockInfo(blk, x, y, width, height);
+}
+
 Box CFlowsheetDrawing::InnerBox(PfdAuxId blk) {
     Box box{0, 0, 0, 0};
     GetBlockInsideInfo(blk, box.loX, box.hiY, box.hiX, box.loY);

@@ -44,6 +44,7 @@ public:
     void RemoveStream(PfdAuxId str);
 
     // Read-back for drawing the picture.
+    void Centre(PfdAuxId blk, int& x, int& y);
     Box InnerBox(PfdAuxId blk);
     Box OuterBox(PfdAuxId blk);
     void TagPosition(PfdAuxId blk, int textHeight, int numChars, int& x, int& y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -13,9 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-// Largest extent of a drawing on either axis: keeps every sum and product the
-// library forms well inside 32 bits.
-constexpr int kMaxExtent = 100000;
+constexpr int kMaxExtent = kMaxDrawingExtent;
 constexpr int kMinShell = 4;  // the routed-line grid steps in quarters of the shell
 constexpr int kMaxShell = 1000;
 constexpr int kDefaultTextHeight = 12;
@@ -32,7 +31,10 @@ std::string Describe(const json& value) {
 }
 
 // One JSON object of the file with the name it has in messages (`blocks[2]
-// "R-101"`).  Every read checks presence, type and range and throws
+// "R-101"`).  The lists of known fields end with what the tool writes into a
+// laid-out file (extents, placed, point, face, route, routedBy, summary):
+// accepted so that such a file reads back, and ignored, since the layout
+// finds them anew.  Every read checks presence, type and range and throws
 // InputError naming the entry, the field and the problem.
 class Fields {
 public:
@@ -44,6 +46,10 @@ public:
             for (const char* key : known) isKnown = isKnown || item.key() == key;
             if (!isKnown) Fail("unknown field " + Quoted(item.key()));
         }
+        // A comment is text: anything else could nest without bound, and a
+        // laid-out file writes the comment back out.
+        if (Has("comment") && !value_.at("comment").is_string())
+            FailField("comment", "expected a string, got " + Describe(value_.at("comment")));
     }
 
     const std::string& Entry() const { return entry_; }
@@ -151,14 +157,9 @@ std::string Printable(const std::string& text) {
     return out;
 }
 
-json ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError("", "cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw InputError("", "cannot read the file");
+json ParseText(const std::string& text) {
     try {
-        return json::parse(text.str());
+        return json::parse(text);
     } catch (const json::exception& e) {
         // Keep the parser's own words ("parse error at line 3, column 7: ...")
         // without its internal error-code prefix.
@@ -179,11 +180,15 @@ Face ReadFace(const Fields& port) {
 }
 
 PortDef ReadPort(const json& value, const std::string& entry, const BlockDef& block) {
-    const Fields port(value, entry, {"id", "side", "offset", "at"});
+    const Fields port(value, entry, {"id", "side", "offset", "at", "point", "face"});
     PortDef def;
     def.id = port.Text("id");
-    if (port.Has("side") == port.Has("at")) port.Fail("give exactly one of \"side\" and \"at\"");
-    if (port.Has("side")) {
+    if (port.Has("side") && port.Has("at"))
+        port.Fail("give exactly one of \"side\" and \"at\", or neither to have the face chosen");
+    if (!port.Has("side") && !port.Has("at")) {
+        if (port.Has("offset")) port.FailField("offset", "only a port given by \"side\" takes an offset");
+        def.faceGiven = false;
+    } else if (port.Has("side")) {
         def.face = ReadFace(port);
         const bool vertical = def.face == Face::Left || def.face == Face::Right;
         const int half = (vertical ? block.height : block.width) / 2;
@@ -199,18 +204,22 @@ PortDef ReadPort(const json& value, const std::string& entry, const BlockDef& bl
 
 BlockDef ReadBlock(const json& value, std::size_t index, const Flowsheet& sheet) {
     const std::string entry = EntryName("blocks", index, value);
-    const Fields block(value, entry, {"id", "tag", "size", "at", "ports"});
+    const Fields block(value, entry, {"id", "tag", "size", "at", "ports", "placed"});
     BlockDef def;
     def.id = block.Text("id");
     def.tag = block.Text("tag", def.id);
-    std::tie(def.width, def.height) =
-        block.IntPair("size", "[width, height]", 1, std::min(sheet.width, sheet.height));
-    const auto [x, y] = block.IntPair("at", "[x, y], the wished centre inside the drawing", 0, kMaxExtent);
-    if (x > sheet.width || y > sheet.height)
-        block.FailField("at", "the centre (" + std::to_string(x) + ", " + std::to_string(y) +
-                                  ") lies outside the drawing");
-    def.x = x;
-    def.y = y;
+    std::tie(def.width, def.height) = block.IntPair(
+        "size", "[width, height]", 1, sheet.sized ? std::min(sheet.width, sheet.height) : kMaxExtent);
+    def.hasCentre = block.Has("at");
+    if (def.hasCentre) {
+        const auto [x, y] =
+            block.IntPair("at", "[x, y], the wished centre inside the drawing", 0, kMaxExtent);
+        if (sheet.sized && (x > sheet.width || y > sheet.height))
+            block.FailField("at", "the centre (" + std::to_string(x) + ", " + std::to_string(y) +
+                                      ") lies outside the drawing");
+        def.x = x;
+        def.y = y;
+    }
     std::map<std::string, std::size_t> portIds;
     const json& ports = block.Has("ports") ? block.Array("ports") : EmptyList();
     for (std::size_t i = 0; i < ports.size(); ++i) {
@@ -265,12 +274,28 @@ Router ReadRouter(const Fields& stream) {
 
 }  // namespace
 
-Flowsheet ReadFlowsheet(const std::string& path) {
-    const json root = ParseFile(path);
-    const Fields top(root, "the top level", {"drawing", "blocks", "streams"});
+std::string ReadText(const std::string& path) {
+    std::ostringstream text;
+    if (path == "-") {
+        text << std::cin.rdbuf();
+        if (std::cin.bad()) throw InputError("", "cannot read the file");
+        return text.str();
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw InputError("", "cannot read the file");
+    text << in.rdbuf();
+    if (in.bad()) throw InputError("", "cannot read the file");
+    return text.str();
+}
+
+Flowsheet ParseFlowsheet(const std::string& text) {
+    const json root = ParseText(text);
+    const Fields top(root, "the top level", {"drawing", "blocks", "streams", "summary"});
     Flowsheet sheet;
-    const Fields drawing(top.Required("drawing"), "drawing", {"size", "shell", "textHeight"});
-    std::tie(sheet.width, sheet.height) = drawing.IntPair("size", "[width, height]", 1, kMaxExtent);
+    const Fields drawing(top.Required("drawing"), "drawing", {"size", "shell", "textHeight", "extents"});
+    sheet.sized = drawing.Has("size");
+    if (sheet.sized)
+        std::tie(sheet.width, sheet.height) = drawing.IntPair("size", "[width, height]", 1, kMaxExtent);
     sheet.shell = drawing.Int("shell", kMinShell, kMaxShell);
     sheet.textHeight = drawing.Int("textHeight", 1, kMaxShell, kDefaultTextHeight);
 
@@ -289,7 +314,8 @@ Flowsheet ReadFlowsheet(const std::string& path) {
     std::map<std::string, std::size_t> streamIds;
     const json& streams = top.Has("streams") ? top.Array("streams") : EmptyList();
     for (std::size_t i = 0; i < streams.size(); ++i) {
-        const Fields stream(streams[i], EntryName("streams", i, streams[i]), {"id", "from", "to", "router"});
+        const Fields stream(streams[i], EntryName("streams", i, streams[i]),
+                            {"id", "from", "to", "router", "route", "routedBy"});
         StreamDef def;
         def.id = stream.Text("id");
         if (!streamIds.emplace(def.id, i).second)

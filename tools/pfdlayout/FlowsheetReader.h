@@ -19,9 +19,13 @@ private:
     std::string entry_;
 };
 
-// Throws InputError for an unreadable file, malformed JSON, a missing,
-// unknown or mistyped field, a value out of range, a duplicate id, a stream
-// naming a block or port that does not exist, or a port used twice.
-Flowsheet ReadFlowsheet(const std::string& path);
+// The whole of a file, or of standard input for "-".  Throws InputError when
+// it cannot be read.
+std::string ReadText(const std::string& path);
+
+// Throws InputError for malformed JSON, a missing, unknown or mistyped field,
+// a value out of range, a duplicate id, a stream naming a block or port that
+// does not exist, or a port used twice.
+Flowsheet ParseFlowsheet(const std::string& text);
 
 #endif

@@ -111,12 +111,13 @@ Picture Collect(const Flowsheet& sheet, CFlowsheetDrawing& drawing, const std::v
     for (std::size_t b = 0; b < sheet.blocks.size(); ++b) {
         if (!placed[b]) continue;
         const BlockDef& def = sheet.blocks[b];
-        PictureBlock block{def.id, def.tag, drawing.InnerBox(BlockAux(b)), drawing.OuterBox(BlockAux(b)),
-                           0,      0};
+        PictureBlock block{
+            b, 0, 0, def.id, def.tag, drawing.InnerBox(BlockAux(b)), drawing.OuterBox(BlockAux(b)), 0, 0};
+        drawing.Centre(BlockAux(b), block.x, block.y);
         drawing.TagPosition(BlockAux(b), sheet.textHeight, TagChars(def.tag), block.tagX, block.tagY);
         picture.blocks.push_back(block);
         for (std::size_t p = 0; p < def.ports.size(); ++p) {
-            PicturePort port{0, 0, 0};
+            PicturePort port{b, p, 0, 0, 0};
             drawing.PortPoint(PortAux(b, p), port.x, port.y, port.side);
             picture.ports.push_back(port);
         }

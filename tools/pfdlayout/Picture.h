@@ -9,6 +9,8 @@
 #include "FlowsheetDrawing.h"
 
 struct PictureBlock {
+    std::size_t index;  // in the flowsheet's blocks
+    int x, y;           // the placed centre
     std::string id;
     std::string tag;
     Box inner;
@@ -17,6 +19,7 @@ struct PictureBlock {
 };
 
 struct PicturePort {
+    std::size_t block, port;  // indices in the flowsheet
     int x, y;
     int side;  // the library's side code of the face it sits on
 };
@@ -33,7 +36,7 @@ struct Picture {
     int shell;
     std::vector<PictureBlock> blocks;  // placed blocks only
     std::vector<PicturePort> ports;
-    std::vector<PictureStream> streams;
+    std::vector<PictureStream> streams;  // every stream, in file order
     std::string legend;
 };
 
