@@ -142,11 +142,12 @@ int CPfdClearSearch::Run(const CPfdClearScene& sc, const CPfdClearEnd& src, cons
         if (w.loY > sc.LoY()) outside = std::min(outside, 2 * (loY - w.loY + 1));
         if (w.hiY < sc.HiY()) outside = std::min(outside, 2 * (w.hiY + 1 - hiY));
         if (cost <= AddSat(manhattan, outside)) return 1;
-        margin = std::max(margin * 2, (cost - manhattan) / 2 + 1);
+        margin =
+            std::max(margin > ClearCost::kCap / 2 ? ClearCost::kCap : margin * 2, (cost - manhattan) / 2 + 1);
     }
 }
 
-void CPfdClearSearch::CollectLines(const Window& w) {
+void CPfdClearSearch::CollectLines(const Window& w, bool spacingLines) {
     std::vector<long long>& xs = lines[0];
     std::vector<long long>& ys = lines[1];
     xs.clear();
@@ -199,7 +200,7 @@ void CPfdClearSearch::CollectLines(const Window& w) {
                 const long long bLo = s.vertical ? w.loY : w.loX, bHi = s.vertical ? w.hiY : w.hiX;
                 if (s.fixed + sp < aLo || s.fixed - sp > aHi || s.hi < bLo || s.lo > bHi) continue;
                 for (long long v : {s.fixed - sp, s.fixed, s.fixed + sp})
-                    if (v >= aLo && v <= aHi) across.push_back(v);
+                    if (v >= aLo && v <= aHi && (spacingLines || v == s.fixed)) across.push_back(v);
                 for (long long v : {s.lo, s.hi})
                     if (v >= bLo && v <= bHi) along.push_back(v);
             }
@@ -369,7 +370,16 @@ int CPfdClearSearch::FindOrAdd(uint64_t key, uint32_t i, uint32_t j, int dir) {
 }
 
 int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
-    CollectLines(w);
+    CollectLines(w, true);
+    // A window past kExactNodes is searched with the heuristic inflated: the
+    // route found may then cost up to 1/kInflation of the remaining distance
+    // more than the cheapest, but the search heads for the target instead of
+    // sweeping the whole plateau of equally long routes.  Such a search
+    // promises no optimum, so it does without the lines the spacing adds
+    // beside stored segments: nearness is then charged by whether an edge's
+    // middle is near, and the search has about half the nodes.
+    inflate = static_cast<uint64_t>(lines[0].size()) * lines[1].size() > kExactNodes;
+    if (inflate) CollectLines(w, false);
     const std::vector<long long>& xs = lines[0];
     const std::vector<long long>& ys = lines[1];
     auto indexOf = [](const std::vector<long long>& v, long long x) {
@@ -390,11 +400,6 @@ int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
         denseStamps.resize(numStates, 0);
         denseRecs.resize(numStates, -1);
     }
-    // A window past this size is searched with the heuristic inflated: the
-    // route found may then cost up to 1/kInflation of the remaining distance
-    // more than the cheapest, but the search heads for the target instead of
-    // sweeping the whole plateau of equally long routes.
-    inflate = static_cast<uint64_t>(nxi) * nyi > kExactNodes;
     ClearStates();
     auto keyOf = [&](uint32_t i, uint32_t j, int dir) {
         return (static_cast<uint64_t>(j) * nx + i) * 5 + dir;

@@ -13,7 +13,7 @@
 // The weights of the route cost, all integers.
 namespace ClearCost {
 const long long kLength = 1;             // a unit of length
-const long long kBend = 60;              // a bend
+const long long kBend = 70;              // a bend
 const long long kCrossing = 16;          // a stored segment crossed
 const long long kNear = 1;               // a unit run beside a stored segment, nearer than the spacing
 const long long kOverlap = 1LL << 16;    // a unit run on a stored segment
@@ -71,7 +71,9 @@ private:
     };
 
     int SearchWindow(const Window& w, long long maxNodes);
-    void CollectLines(const Window& w);
+    // The window's grid lines; without spacingLines, none for the lines
+    // beside stored segments.
+    void CollectLines(const Window& w, bool spacingLines);
     // The cost of the edge from node (i, j) one line on in direction d
     // (without bend and crossing), or -1 when the edge may not be used;
     // fromStart for the first edge of a route.

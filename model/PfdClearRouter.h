@@ -16,7 +16,7 @@
 // The route.  Each call finds the cheapest route under this cost, summed over
 // the route, all in 64-bit integers:
 //   - length: 1 a unit;
-//   - bends: 60 each;
+//   - bends: 70 each;
 //   - crossings: 16 for each stored segment the route crosses, a crossing
 //     being a point strictly inside both the route's segment and the stored one;
 //   - nearness: 1 a unit of the length a route segment shares, along its axis,
