@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "ClearRouteRules.h"
+#include "ClearRouteChecks.h"
 #include "Invariants.h"
 #include "TestDrawing.h"
 

@@ -1,7 +1,7 @@
 // What every clear route must satisfy, checked from the drawing's records
 // alone, and the small random drawings the clear router's tests route in.
-#ifndef PFD_CLEAR_ROUTE_RULES_H
-#define PFD_CLEAR_ROUTE_RULES_H
+#ifndef PFD_CLEAR_ROUTE_CHECKS_H
+#define PFD_CLEAR_ROUTE_CHECKS_H
 
 #include <gtest/gtest.h>
 

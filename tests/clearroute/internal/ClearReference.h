@@ -9,7 +9,7 @@
 #include <queue>
 #include <vector>
 
-#include "../ClearRouteRules.h"
+#include "ClearRouteChecks.h"
 #include "clearroute/PfdClearSearch.h"
 
 namespace clearref {
