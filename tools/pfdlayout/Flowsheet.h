@@ -9,7 +9,7 @@
 #include <vector>
 
 enum class Face { Left, Right, Bottom, Top };
-enum class Router { Quick, Routed };
+enum class Router { Clear, Quick, Routed };
 
 struct PortDef {
     std::string id;

@@ -1,4 +1,4 @@
-// pfdlayout FLOWSHEET.json -o OUT.svg [--router quick|routed] [--seed N]
+// pfdlayout FLOWSHEET.json -o OUT.svg [--router clear|quick|routed] [--seed N]
 //
 // Lays a flowsheet out with the layout library and draws it as SVG.  Exit
 // status 2 for bad input: a bad command line, an unreadable or invalid
@@ -18,7 +18,8 @@
 namespace {
 
 constexpr int kBadInput = 2;
-const char* const kUsage = "usage: pfdlayout FLOWSHEET.json -o OUT.svg [--router quick|routed] [--seed N]\n";
+const char* const kUsage =
+    "usage: pfdlayout FLOWSHEET.json -o OUT.svg [--router clear|quick|routed] [--seed N]\n";
 
 struct Arguments {
     std::string input;
@@ -55,10 +56,12 @@ Arguments ParseArguments(int argc, char** argv) {
             } else if (arg == "--seed") {
                 args.options.shuffle = true;
                 args.options.seed = ParseSeed(value);
-            } else if (value == "quick" || value == "routed") {
-                args.options.router = value == "quick" ? Router::Quick : Router::Routed;
+            } else if (value == "clear" || value == "quick" || value == "routed") {
+                args.options.router = value == "clear"   ? Router::Clear
+                                      : value == "quick" ? Router::Quick
+                                                         : Router::Routed;
             } else {
-                Usage("--router takes quick or routed, got \"" + value + "\"");
+                Usage("--router takes clear, quick or routed, got \"" + value + "\"");
             }
         } else if (arg.size() > 1 && arg[0] == '-') {
             Usage("unknown option " + arg);
