@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ClearRouteChecks.h"
 #include "Invariants.h"
 #include "PlainPlacement.h"
 #include "TestDrawing.h"
@@ -181,10 +182,17 @@ struct Ctx {
     Input in;
     std::unique_ptr<TestDrawing> drawings[2];
     int cur = 0;
+    // One clear router, kept between operations as a host keeps it, with the
+    // keep-out boxes it was given; it follows the current drawing.
+    CPfdClearRouter router{nullptr};
+    TestDrawing* routerDrawing = nullptr;
+    int routerGroup = -1;  // -1: the master group
+    std::vector<clearcheck::Box> keepOuts;
     int ints[kBuf];
     PfdAuxId auxes[kBuf];
-    // What an operation found wrong with a result (one that differs from the
-    // plain version's, say), empty when nothing.
+    // What an operation found wrong that the drawing invariants do not cover
+    // (a result that differs from the plain version's, say), empty when
+    // nothing.
     std::string failure;
 
     Ctx(const uint8_t* data, size_t size) : in(data, size) {}
@@ -698,6 +706,102 @@ void OpQuickRoute(Ctx& c) {
         PfdAuxId ab = c.in.Aux(), ap = c.in.Aux(), bb = c.in.Aux();
         d.GetQuickRoute(ab, ap, bb, c.in.Aux(), n, xs, ys);
     }
+}
+
+// ---- The clear router ---------------------------------------------------------
+
+// A route found must start and end where asked, never enter a block or a
+// keep-out box, and obey the rest of the route rules; a route refused must
+// leave the caller's count and arrays as they were.
+void CheckClearRoute(Ctx& c, int result, const int* xs, const int* ys, int n, int maxPoints,
+                     const clearcheck::End& a, const clearcheck::End& b, int group) {
+    if (result != 1) {
+        bool untouched = n == -7;
+        for (int k = 0; k < kBuf / 2; ++k)
+            if ((xs && xs[k] != -9) || (ys && ys[k] != -9)) untouched = false;
+        if (!untouched) c.failure = "clear route refused but wrote its outputs";
+        return;
+    }
+    if (group < 0 || group >= c.D().NumGroups()) {
+        c.failure = "clear route without a group to route in";
+        return;
+    }
+    if (n < 2 || n > maxPoints) {
+        c.failure = "clear route of a count outside 2..maxPoints";
+        return;
+    }
+    clearcheck::Route route;
+    route.x.assign(xs, xs + n);
+    route.y.assign(ys, ys + n);
+    const CPfdGroup& g = c.D().GetGroupList()[group];
+    const std::vector<clearcheck::Box> boxes = clearcheck::Boxes(c.D(), c.keepOuts);
+    ::testing::AssertionResult ok =
+        clearcheck::RouteObeysRules(route, a, b, boxes, clearcheck::Box{g.loX, g.loY, g.hiX, g.hiY});
+    if (!ok) c.failure = std::string("clear route breaks a rule: ") + ok.message();
+}
+
+void OpClearRoute(Ctx& c) {
+    TestDrawing& d = c.D();
+    if (c.routerDrawing != &d) {
+        c.router.AttachDrawing(&d);
+        c.routerDrawing = &d;
+        c.routerGroup = -1;
+    }
+    if (c.in.Bit()) {
+        const int g = c.Grp();
+        if (c.router.SetGroup(g)) c.routerGroup = g;
+    }
+    const int group = c.routerGroup >= 0 ? c.routerGroup : d.masterGroupId;
+    int maxPoints = c.in.Count(), n = -7;
+    if (maxPoints > kBuf / 2) maxPoints = kBuf / 2;
+    int* xs = c.in.Byte() % 8 == 0 ? nullptr : c.ints;
+    int* ys = c.in.Byte() % 8 == 0 ? nullptr : c.ints + kBuf / 2;
+    std::fill(c.ints, c.ints + kBuf, -9);
+    // A bound on work keeps each call quick on the larger drawings.
+    const int bounds[] = {0, 1, 40, 3000, 60000, -5};
+    int maxNodes = bounds[c.in.Byte() % 6];
+    if (maxNodes <= 0 && d.NumBlocks() + d.numVertSegs + d.numHorizSegs > 48) maxNodes = 60000;
+    int result = 0;
+    clearcheck::End a{0, 0, -1, -1}, b{0, 0, -1, -1};
+    switch (c.in.Byte() % 3) {
+        case 0: {
+            const int p = c.Port(), q = c.Port();
+            result = c.router.RoutePorts(p, q, maxPoints, n, xs, ys, maxNodes);
+            if (result == 1) {
+                a = clearcheck::PortEnd(d, p);
+                b = clearcheck::PortEnd(d, q);
+            }
+            break;
+        }
+        case 1: {
+            PfdAuxId ab = c.in.Aux(), ap = c.in.Aux(), bb = c.in.Aux(), bp = c.in.Aux();
+            result = c.router.RoutePorts(ab, ap, bb, bp, maxPoints, n, xs, ys, maxNodes);
+            if (result == 1) {
+                a = clearcheck::PortEnd(d, d.GetInternalPortIdFromAuxPortId(ab, ap));
+                b = clearcheck::PortEnd(d, d.GetInternalPortIdFromAuxPortId(bb, bp));
+            }
+            break;
+        }
+        default: {
+            const int x1 = c.in.Coord(), y1 = c.in.Coord(), x2 = c.in.Coord(), y2 = c.in.Coord();
+            result = c.router.RoutePoints(x1, y1, x2, y2, maxPoints, n, xs, ys, maxNodes);
+            a = clearcheck::End{x1, y1, -1, -1};
+            b = clearcheck::End{x2, y2, -1, -1};
+        }
+    }
+    CheckClearRoute(c, result, xs, ys, n, maxPoints, a, b, group);
+}
+
+void OpClearKeepOut(Ctx& c) {
+    if (c.in.Byte() % 4 == 0) {
+        c.router.ClearKeepOutBoxes();
+        c.keepOuts.clear();
+        return;
+    }
+    const int x1 = c.in.Coord(), y1 = c.in.Coord(), x2 = c.in.Coord(), y2 = c.in.Coord();
+    if (c.router.AddKeepOutBox(x1, y1, x2, y2) >= 0)
+        c.keepOuts.push_back(
+            clearcheck::Box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
 }
 
 // ---- Route cost measures and the routed line ------------------------------------
@@ -1303,6 +1407,8 @@ const NamedOp kOps[] = {
     {"RoutedLine", OpRoutedLine},
     {"HostWritesBlock", OpHostWritesBlock},
     {"BoundedRoutedLine", OpBoundedRoutedLine},
+    {"ClearRoute", OpClearRoute},
+    {"ClearKeepOut", OpClearKeepOut},
 };
 
 const size_t kNumOps = sizeof kOps / sizeof kOps[0];
@@ -1328,7 +1434,8 @@ std::string RunOperations(const uint8_t* data, size_t size, bool trace) {
         op.run(c);
         if (!c.failure.empty()) {
             std::ostringstream msg;
-            msg << "after operation " << step << " (" << op.name << "): " << c.failure;
+            msg << "after operation " << step << " (" << op.name << ") drawing " << c.cur << ": "
+                << c.failure;
             return msg.str();
         }
         for (int k = 0; k < 2; ++k) {

@@ -21,6 +21,10 @@ struct RouteSegments;
 }
 
 class PFD_API CPfdDrawing {
+    // The clear router reads the segment index, as a derived host drawing
+    // does, without needing the host to derive.
+    friend class CPfdClearRouter;
+
 public:
     // ---- Drawing object and tables ---------------------------------------
     // No extents and no group until InitializeDrawing; masterGroupId -1.

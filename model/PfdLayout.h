@@ -26,5 +26,6 @@
 #include "PfdStream.h"
 #include "PfdGroup.h"
 #include "PfdDrawing.h"
+#include "PfdClearRouter.h"
 
 #endif

@@ -82,10 +82,9 @@ def overlap(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
-# Examples whose every route must keep clear of the blocks it does not join.
-# The routed-line search samples blocks at its grid steps and may graze one
-# in a crowded plant, so the large example is not held to this.
-CLEAR_OF_THIRD_BLOCKS = {"small-process.json", "small-process-topology.json"}
+# Examples whose every route must keep clear of the blocks it does not join:
+# all of them, now that the clear router draws every stream by default.
+CLEAR_OF_THIRD_BLOCKS = {"small-process.json", "small-process-topology.json", "large-plant.json"}
 
 
 class Examples(unittest.TestCase):
@@ -145,7 +144,7 @@ class Examples(unittest.TestCase):
 
     def test_small_example_with_each_router_and_a_seed(self):
         small = os.path.join(EXAMPLES, "small-process.json")
-        for options in (["--router", "routed"], ["--router", "quick"], ["--seed", "7"]):
+        for options in (["--router", "routed"], ["--router", "quick"], ["--router", "clear"], ["--seed", "7"]):
             with self.subTest(options=options):
                 self.check_example(small, *options)
 
@@ -280,7 +279,7 @@ class BadInput(unittest.TestCase):
             ([], "no flowsheet given"),
             (["a.json"], "no output given"),
             (["a.json", "-o"], "-o needs a value"),
-            (["a.json", "-o", "x.svg", "--router", "fast"], "--router takes quick or routed"),
+            (["a.json", "-o", "x.svg", "--router", "fast"], "--router takes clear, quick or routed"),
             (["a.json", "-o", "x.svg", "--seed", "-1"], "--seed takes a whole number"),
             (["a.json", "-o", "x.svg", "--seed", "12x"], "--seed takes a whole number"),
             (["a.json", "-o", "x.svg", "--colour"], "unknown option --colour"),
@@ -312,21 +311,44 @@ class BadInput(unittest.TestCase):
 
 
 class Refusals(unittest.TestCase):
+    TIGHT = {"drawing": {"size": [40, 40], "shell": 10},
+             "blocks": [{"id": "A", "size": [10, 10], "at": [20, 20],
+                         "ports": [{"id": "l", "side": "left"}, {"id": "r", "side": "right"}]}],
+             "streams": [{"id": "loop", "from": ["A", "r"], "to": ["A", "l"]}]}
+
     def test_stream_no_router_can_route_is_reported_and_drawn_dashed(self):
         # The quick route refuses two ports of one block; in so small a drawing
         # the search's grid has no room beside the block either.
-        doc = tight_loop()
         with tempfile.TemporaryDirectory() as tmp:
             sheet, out = os.path.join(tmp, "tight.json"), os.path.join(tmp, "out.svg")
             with open(sheet, "w") as f:
-                json.dump(doc, f)
-            result = run(sheet, "-o", out)
+                json.dump(self.TIGHT, f)
+            result = run(sheet, "-o", out, "--router", "quick")
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertIn(" 1 refused", result.stdout)
             self.assertIn(f'{sheet}: streams[0] "loop": not routed: neither router found a route', result.stderr)
             root = ET.parse(out).getroot()
             self.assertEqual(polylines(out), [])
             self.assertEqual([l.get("data-id") for l in root.iter(f"{SVG}line")], ["loop"])
+
+
+    def test_clear_router_loops_round_the_block_where_the_others_refuse(self):
+        # Round the block, just inside the drawing: the default router finds
+        # the loop the other two refuse.
+        with tempfile.TemporaryDirectory() as tmp:
+            sheet, out = os.path.join(tmp, "tight.json"), os.path.join(tmp, "out.svg")
+            with open(sheet, "w") as f:
+                json.dump(self.TIGHT, f)
+            result = run(sheet, "-o", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn("(1 clear, 0 quick, 0 routed-line), 0 refused", result.stdout)
+            (line,) = polylines(out)
+            pts = points(line)
+            body = inner_boxes(ET.parse(out).getroot())["A"]
+            self.assertTrue(leaves_through_face(body, pts[0], pts[1]))
+            self.assertTrue(leaves_through_face(body, pts[-1], pts[-2]))
+            for a, b in zip(pts[1:], pts[2:-1]):
+                self.assertFalse(touches(body, a, b), "the loop touches its block between its ends")
 
 
 class CommandLine(unittest.TestCase):
@@ -687,7 +709,7 @@ def random_flowsheet(rng):
     for s in range(len(free_ports) // 2):
         stream = {"id": f"S{s}", "from": free_ports[2 * s], "to": free_ports[2 * s + 1]}
         if rng.random() < 0.3:
-            stream["router"] = rng.choice(["quick", "routed"])
+            stream["router"] = rng.choice(["clear", "quick", "routed"])
         doc["streams"].append(stream)
     return doc
 

@@ -13,7 +13,7 @@
 constexpr int kMaxDrawingExtent = 100000;
 
 enum class Face { Left, Right, Bottom, Top };
-enum class Router { Quick, Routed };
+enum class Router { Clear, Quick, Routed };
 
 struct PortDef {
     std::string id;

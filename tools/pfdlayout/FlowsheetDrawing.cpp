@@ -10,6 +10,8 @@ constexpr int kRoutedLinePoints = 4096;
 // second, so that no stream holds the tool for much more than a second over
 // its two searches.  A search that reaches it counts as finding no route.
 constexpr int kRoutedLineNodes = 5000000;
+// Work a clear route may take before the other routers are asked instead.
+constexpr int kClearRouteNodes = 4000000;
 
 // Removes points that add nothing to an orthogonal path: repeated points,
 // points where the path runs straight on, and the tips of spikes where it
@@ -56,7 +58,8 @@ bool KeepsClearOfItsEnds(const Polyline& path, const Box& source, const Box& sin
 
 }  // namespace
 
-CFlowsheetDrawing::CFlowsheetDrawing(int width, int height, int shell) : CPfdDrawing(width, height, shell) {}
+CFlowsheetDrawing::CFlowsheetDrawing(int width, int height, int shell)
+    : CPfdDrawing(width, height, shell), clearRouter(this) {}
 
 bool CFlowsheetDrawing::PlaceBlock(PfdAuxId blk, int& x, int& y, int width, int height) {
     return AddOptimalBlockToMaster(blk, x, y, width, height) == 1;
@@ -71,7 +74,17 @@ void CFlowsheetDrawing::AddPort(AuxPort port, int x, int y) {
     if (GetSurfPortInfo(p, surfX, surfY, type, side)) MovePort(p, side, surfX, surfY);
 }
 
-RouteOutcome CFlowsheetDrawing::Connect(PfdAuxId str, AuxPort src, AuxPort sink, bool quickFirst) {
+void CFlowsheetDrawing::AddKeepOut(const Box& box) {
+    clearRouter.AddKeepOutBox(box.loX, box.loY, box.hiX, box.hiY);
+}
+
+RouteOutcome CFlowsheetDrawing::Connect(PfdAuxId str, AuxPort src, AuxPort sink, Router router) {
+    if (router == Router::Clear) {
+        Polyline path;
+        if (ClearRoute(src, sink, path))
+            return Store(str, src, sink, path) ? RouteOutcome::Clear : RouteOutcome::Refused;
+    }
+    const bool quickFirst = router != Router::Routed;
     // Candidates in turn: the quick route, which looks at its own two blocks
     // only; the routed-line search, which weighs crossing blocks but samples
     // them at its grid steps and so may still cut through one; the search the
@@ -103,6 +116,17 @@ void CFlowsheetDrawing::RemoveStream(PfdAuxId str) {
     // Deleting moves the last stream into slot s; its index entries follow it.
     DeleteStreamSegments(s, NumStreams() - 1);
     DeleteStream(s);
+}
+
+bool CFlowsheetDrawing::ClearRoute(AuxPort src, AuxPort sink, Polyline& path) {
+    std::vector<int> xs(kRoutedLinePoints), ys(kRoutedLinePoints);
+    int n = 0;
+    if (clearRouter.RoutePorts(src.blk, src.port, sink.blk, sink.port, kRoutedLinePoints, n, xs.data(),
+                               ys.data(), kClearRouteNodes) != 1)
+        return false;
+    path.xs.assign(xs.begin(), xs.begin() + n);
+    path.ys.assign(ys.begin(), ys.begin() + n);
+    return true;
 }
 
 bool CFlowsheetDrawing::QuickRoute(AuxPort src, AuxPort sink, Polyline& path) {

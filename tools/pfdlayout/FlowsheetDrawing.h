@@ -24,7 +24,7 @@ struct Polyline {
     std::vector<int> ys;
 };
 
-enum class RouteOutcome { Quick, Routed, Refused };
+enum class RouteOutcome { Clear, Quick, Routed, Refused };
 
 class CFlowsheetDrawing : public CPfdDrawing {
 public:
@@ -35,11 +35,15 @@ public:
     bool PlaceBlock(PfdAuxId blk, int& x, int& y, int width, int height);
     // Adds a port where the point (x, y) meets the block's nearest face.
     void AddPort(AuxPort port, int x, int y);
-    // Routes the stream from src to sink and stores the route as its path: the
-    // quick route unless it is refused or runs through a block, else the
-    // routed-line search; `quickFirst` false uses the search alone.  Refused
-    // when no router finds a route.
-    RouteOutcome Connect(PfdAuxId str, AuxPort src, AuxPort sink, bool quickFirst);
+    // A box the clear router keeps its routes out of, as it does blocks.
+    void AddKeepOut(const Box& box);
+    // Routes the stream from src to sink and stores the route as its path.
+    // Router::Clear: the clear router, which keeps out of every block and
+    // keep-out box; should it find no route, the quick route and the
+    // routed-line search as below.  Router::Quick: the quick route unless it
+    // is refused or runs through a block, else the routed-line search.
+    // Router::Routed: the search alone.  Refused when no router finds a route.
+    RouteOutcome Connect(PfdAuxId str, AuxPort src, AuxPort sink, Router router);
     // Deletes a stream together with its entries in the segment index.
     void RemoveStream(PfdAuxId str);
 
@@ -54,11 +58,15 @@ public:
     Box Extents();
 
 private:
+    bool ClearRoute(AuxPort src, AuxPort sink, Polyline& path);
     bool QuickRoute(AuxPort src, AuxPort sink, Polyline& path);
     bool RoutedLine(AuxPort src, AuxPort sink, bool reversed, Polyline& path);
     bool Store(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path);
     int BlocksInTheWay(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path);
     void StubOutOfFace(AuxPort port, int& x, int& y, int& stubX, int& stubY);
+
+    // Keeps its indexes of this drawing between the streams.
+    CPfdClearRouter clearRouter;
 };
 
 #endif

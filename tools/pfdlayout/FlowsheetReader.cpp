@@ -267,9 +267,10 @@ private:
 
 Router ReadRouter(const Fields& stream) {
     const std::string name = stream.Text("router");
+    if (name == "clear") return Router::Clear;
     if (name == "quick") return Router::Quick;
     if (name == "routed") return Router::Routed;
-    stream.FailField("router", "expected \"quick\" or \"routed\", got " + Quoted(name));
+    stream.FailField("router", "expected \"clear\", \"quick\" or \"routed\", got " + Quoted(name));
 }
 
 }  // namespace

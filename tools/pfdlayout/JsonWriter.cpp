@@ -26,6 +26,8 @@ const char* FaceName(int side) {
 
 const char* OutcomeName(RouteOutcome outcome) {
     switch (outcome) {
+        case RouteOutcome::Clear:
+            return "clear";
         case RouteOutcome::Quick:
             return "quick";
         case RouteOutcome::Routed:

@@ -82,6 +82,42 @@ void PlaceBlocks(const Flowsheet& sheet, const LayoutOptions& options, std::mt19
     }
 }
 
+// The box a block's tag covers: centred over the block, from the tag's left
+// end, half a text height above and below its middle.
+Box TagBox(const Flowsheet& sheet, std::size_t b, CFlowsheetDrawing& drawing) {
+    const Box inner = drawing.InnerBox(BlockAux(b));
+    int x = 0, y = 0;
+    drawing.TagPosition(BlockAux(b), sheet.textHeight, TagChars(sheet.blocks[b].tag), x, y);
+    const int centreX = inner.loX + (inner.hiX - inner.loX) / 2;
+    return Box{x, y - sheet.textHeight / 2, centreX + (centreX - x), y + sheet.textHeight / 2};
+}
+
+// Whether a port's first stretch, one shell straight out of its face, runs
+// through the box: a route from that port could not keep out of it.
+bool StubCrosses(CFlowsheetDrawing& drawing, AuxPort port, int shell, const Box& box) {
+    int x = 0, y = 0, side = CPfdPort::SideNone;
+    drawing.PortPoint(port, x, y, side);
+    const int ex = x + (side == CPfdPort::SideHiX ? shell : side == CPfdPort::SideLoX ? -shell : 0);
+    const int ey = y + (side == CPfdPort::SideHiY ? shell : side == CPfdPort::SideLoY ? -shell : 0);
+    return std::max(x, ex) >= box.loX && std::min(x, ex) <= box.hiX && std::max(y, ey) >= box.loY &&
+           std::min(y, ey) <= box.hiY;
+}
+
+// Every tag becomes a box the clear router keeps its routes out of, so that
+// no stream is drawn through a tag; all but a tag that a port's first
+// stretch must cross anyway.
+void KeepStreamsOffTags(const Flowsheet& sheet, CFlowsheetDrawing& drawing, const std::vector<bool>& placed) {
+    for (std::size_t b = 0; b < sheet.blocks.size(); ++b) {
+        if (!placed[b] || sheet.blocks[b].tag.empty()) continue;
+        const Box tag = TagBox(sheet, b, drawing);
+        bool crossed = false;
+        for (std::size_t o = 0; o < sheet.blocks.size() && !crossed; ++o)
+            for (std::size_t p = 0; placed[o] && p < sheet.blocks[o].ports.size() && !crossed; ++p)
+                crossed = StubCrosses(drawing, PortAux(o, p), sheet.shell, tag);
+        if (!crossed) drawing.AddKeepOut(tag);
+    }
+}
+
 void RouteStreams(const Flowsheet& sheet, const LayoutOptions& options, std::mt19937& rng,
                   CFlowsheetDrawing& drawing, const std::vector<bool>& placed,
                   std::vector<RouteOutcome>& outcomes, LayoutReport& report) {
@@ -93,12 +129,14 @@ void RouteStreams(const Flowsheet& sheet, const LayoutOptions& options, std::mt1
                 report.refusals.push_back(
                     {entry, "block \"" + sheet.blocks[end.block].id + "\" has no place"});
         if (!placed[stream.from.block] || !placed[stream.to.block]) continue;
-        const bool quickFirst = (stream.hasRouter ? stream.router : options.router) == Router::Quick;
-        outcomes[s] = drawing.Connect(static_cast<PfdAuxId>(s + 1), PortAux(stream.from), PortAux(stream.to),
-                                      quickFirst);
+        const Router router = stream.hasRouter ? stream.router : options.router;
+        outcomes[s] =
+            drawing.Connect(static_cast<PfdAuxId>(s + 1), PortAux(stream.from), PortAux(stream.to), router);
         if (outcomes[s] == RouteOutcome::Refused)
-            report.refusals.push_back({entry, quickFirst ? "neither router found a route"
-                                                         : "the routed-line search found no route"});
+            report.refusals.push_back({entry, router == Router::Quick ? "neither router found a route"
+                                              : router == Router::Routed
+                                                  ? "the routed-line search found no route"
+                                                  : "no router found a route"});
     }
 }
 
@@ -151,8 +189,10 @@ Picture LayOut(const Flowsheet& sheet, const LayoutOptions& options, LayoutRepor
     std::vector<bool> placed(sheet.blocks.size(), false);
     std::vector<RouteOutcome> outcomes(sheet.streams.size(), RouteOutcome::Refused);
     PlaceBlocks(sheet, options, rng, drawing, placed, report);
+    KeepStreamsOffTags(sheet, drawing, placed);
     RouteStreams(sheet, options, rng, drawing, placed, outcomes, report);
     for (const RouteOutcome outcome : outcomes) {
+        report.clear += outcome == RouteOutcome::Clear;
         report.quick += outcome == RouteOutcome::Quick;
         report.routed += outcome == RouteOutcome::Routed;
         report.refused += outcome == RouteOutcome::Refused;
@@ -167,9 +207,10 @@ Picture LayOut(const Flowsheet& sheet, const LayoutOptions& options, LayoutRepor
 std::string Figures(const LayoutReport& report) {
     std::string text = std::to_string(report.placed) + " blocks placed";
     if (!report.unplaced.empty()) text += " (" + std::to_string(report.unplaced.size()) + " without a slot)";
-    text += ", " + std::to_string(report.quick + report.routed) + " streams routed (" +
-            std::to_string(report.quick) + " quick, " + std::to_string(report.routed) + " routed-line), " +
-            std::to_string(report.refused) + " refused, length " + std::to_string(report.length) + ", " +
-            std::to_string(report.bends) + " bends";
+    text += ", " + std::to_string(report.clear + report.quick + report.routed) + " streams routed (" +
+            std::to_string(report.clear) + " clear, " + std::to_string(report.quick) + " quick, " +
+            std::to_string(report.routed) + " routed-line), " + std::to_string(report.refused) +
+            " refused, length " + std::to_string(report.length) + ", " + std::to_string(report.bends) +
+            " bends";
     return text;
 }

@@ -10,7 +10,7 @@
 #include "Picture.h"
 
 struct LayoutOptions {
-    Router router = Router::Quick;  // for streams that name none
+    Router router = Router::Clear;  // for streams that name none
     bool shuffle = false;           // place and route in an order drawn from `seed`
     unsigned seed = 0;
 };
@@ -23,6 +23,7 @@ struct LayoutProblem {
 
 struct LayoutReport {
     int placed = 0;
+    int clear = 0;
     int quick = 0;
     int routed = 0;
     int refused = 0;

@@ -1,4 +1,4 @@
-// pfdlayout FLOWSHEET.json -o OUT.svg|OUT.json [--format svg|json] [--router quick|routed]
+// pfdlayout FLOWSHEET.json -o OUT.svg|OUT.json [--format svg|json] [--router clear|quick|routed]
 //           [--seed N] [--no-labels]
 //
 // Lays a flowsheet out with the layout library and draws it as SVG, or writes
@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kBadInput = 2;
 const char* const kUsage =
-    "usage: pfdlayout FLOWSHEET.json -o OUT.svg|OUT.json [--format svg|json] [--router quick|routed]\n"
+    "usage: pfdlayout FLOWSHEET.json -o OUT.svg|OUT.json [--format svg|json] [--router clear|quick|routed]\n"
     "       [--seed N] [--no-labels]\n";
 const char* const kHelp =
     "\n"
@@ -38,9 +38,13 @@ const char* const kHelp =
     "  --format svg|json       svg draws the picture; json writes the flowsheet with\n"
     "                          the placed centres, port points and routes added.\n"
     "                          Default: json for an output ending in .json, else svg\n"
-    "  --router quick|routed   router for the streams that name none (default quick):\n"
-    "                          quick tries the quick route first and falls back on the\n"
-    "                          routed-line search, routed uses the search alone\n"
+    "  --router clear|quick|routed\n"
+    "                          router for the streams that name none (default clear):\n"
+    "                          clear keeps routes out of blocks and tags and off\n"
+    "                          stored streams, falling back on the others when it\n"
+    "                          finds none; quick tries the quick route first and\n"
+    "                          falls back on the routed-line search; routed uses\n"
+    "                          the search alone\n"
     "  --seed N                place and route in an order shuffled from N instead of\n"
     "                          file order, to try other layouts\n"
     "  --no-labels             leave out the stream labels: each stream's id, drawn\n"
@@ -94,10 +98,12 @@ Arguments ParseArguments(int argc, char** argv) {
             } else if (arg == "--seed") {
                 args.options.shuffle = true;
                 args.options.seed = ParseSeed(value);
-            } else if (value == "quick" || value == "routed") {
-                args.options.router = value == "quick" ? Router::Quick : Router::Routed;
+            } else if (value == "clear" || value == "quick" || value == "routed") {
+                args.options.router = value == "clear"   ? Router::Clear
+                                      : value == "quick" ? Router::Quick
+                                                         : Router::Routed;
             } else {
-                Usage("--router takes quick or routed, got \"" + value + "\"");
+                Usage("--router takes clear, quick or routed, got \"" + value + "\"");
             }
         } else if (arg == "--no-labels") {
             args.labels = false;

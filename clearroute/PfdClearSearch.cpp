@@ -1,0 +1,471 @@
+#include "clearroute/PfdClearSearch.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const int kDx[4] = {1, -1, 0, 0};
+const int kDy[4] = {0, 0, 1, -1};
+
+// The first window is the ends' box grown by this many shells and spacings,
+// plus a constant: most routes need no more.
+const long long kMarginShells = 6;
+const long long kMarginConstant = 100;
+
+// Windows of more grid nodes than this are searched with an inflated
+// heuristic, by this divisor.
+const uint64_t kExactNodes = 1 << 14;
+const long long kInflation = 16;
+
+// Windows of up to this many states keep them in plain arrays.
+const uint64_t kDenseStates = 1 << 22;
+
+long long AddSat(long long a, long long b) { return a >= ClearCost::kCap - b ? ClearCost::kCap : a + b; }
+long long MulSat(long long a, long long b) {
+    if (a == 0 || b == 0) return 0;
+    return a > ClearCost::kCap / b ? ClearCost::kCap : a * b;
+}
+long long Abs(long long v) { return v < 0 ? -v : v; }
+int Sign(long long v) { return (v > 0) - (v < 0); }
+
+// A box's bounds along a route segment's axis and across it.
+struct Span {
+    long long alongLo, alongHi, acrossLo, acrossHi;
+};
+Span SpanOf(const CPfdClearBox& b, int axis) {
+    return axis == 0 ? Span{b.loX, b.hiX, b.loY, b.hiY} : Span{b.loY, b.hiY, b.loX, b.hiX};
+}
+
+// The table behind MinBends: for each target class (3 x 3), heading (0..3)
+// and arrival mask (0..15), the fewest bends, by a small shortest-path run
+// over the classes; each step is a move, straight on or after a turn.
+struct BendTable {
+    unsigned char v[3][3][4][16];
+    BendTable() {
+        for (int sx = 0; sx < 3; ++sx)
+            for (int sy = 0; sy < 3; ++sy)
+                for (int h = 0; h < 4; ++h)
+                    for (int m = 0; m < 16; ++m) v[sx][sy][h][m] = Solve(sx - 1, sy - 1, h, m);
+    }
+    static unsigned char Solve(int sx0, int sy0, int h0, int mask) {
+        // dist over (sx, sy, h); bends only grow, so repeated relaxation settles.
+        int dist[3][3][4];
+        for (auto& a : dist)
+            for (auto& b : a)
+                for (int& c : b) c = 99;
+        dist[sx0 + 1][sy0 + 1][h0] = 0;
+        int best = 99;
+        for (int round = 0; round < 16; ++round) {
+            for (int sx = -1; sx <= 1; ++sx)
+                for (int sy = -1; sy <= 1; ++sy)
+                    for (int h = 0; h < 4; ++h) {
+                        const int d = dist[sx + 1][sy + 1][h];
+                        if (d >= 99) continue;
+                        // A move: straight on, or a turn (one bend) and on.
+                        for (int h2 = 0; h2 < 4; ++h2) {
+                            if (h2 == (h ^ 1)) continue;
+                            const int d2 = d + (h2 != h);
+                            // The class along the move's axis can only go from
+                            // ahead to level to behind.
+                            const int sgn = (h2 % 2 == 0) ? 1 : -1;
+                            const int ahead = (h2 / 2 == 0 ? sx : sy) * sgn;
+                            for (int na = -1; na <= 1; ++na) {
+                                if (ahead != 1 && na != -1) continue;
+                                const int nx = h2 / 2 == 0 ? na * sgn : sx;
+                                const int ny = h2 / 2 == 0 ? sy : na * sgn;
+                                if (nx == 0 && ny == 0) {
+                                    if (mask & (1 << h2)) best = std::min(best, d2);
+                                    continue;
+                                }
+                                if (dist[nx + 1][ny + 1][h2] > d2) dist[nx + 1][ny + 1][h2] = d2;
+                            }
+                        }
+                    }
+        }
+        return static_cast<unsigned char>(best);
+    }
+};
+
+const BendTable& Bends() {
+    static const BendTable table;
+    return table;
+}
+
+}  // namespace
+
+int CPfdClearSearch::MinBends(int sx, int sy, int h, int startMaskIn, int arriveMaskIn) {
+    const BendTable& t = Bends();
+    if (h != kDirNone) return t.v[sx + 1][sy + 1][h][arriveMaskIn & 15];
+    int best = 99;
+    for (int d = 0; d < 4; ++d)
+        if (startMaskIn & (1 << d)) best = std::min<int>(best, t.v[sx + 1][sy + 1][d][arriveMaskIn & 15]);
+    return best;
+}
+
+int CPfdClearSearch::Run(const CPfdClearScene& sc, const CPfdClearEnd& src, const CPfdClearEnd& sink,
+                         long long maxNodes) {
+    scene = &sc;
+    ends[0] = src;
+    ends[1] = sink;
+    cost = -1;
+    expanded = 0;
+    pathX.clear();
+    pathY.clear();
+    startMask = src.dir >= 0 ? 1 << src.dir : 15;
+    arriveMask = sink.dir >= 0 ? 1 << (sink.dir ^ 1) : 15;
+    if (boxStamp.size() < sc.Boxes().size()) boxStamp.resize(sc.Boxes().size(), 0);
+    if (segStamp.size() < sc.Segs().size()) segStamp.resize(sc.Segs().size(), 0);
+
+    const long long manhattan = Abs(src.x - sink.x) + Abs(src.y - sink.y);
+    const long long loX = std::min(src.x, sink.x), hiX = std::max(src.x, sink.x);
+    const long long loY = std::min(src.y, sink.y), hiY = std::max(src.y, sink.y);
+    long long margin = kMarginShells * (sc.Shell() + sc.Spacing()) + kMarginConstant;
+    while (true) {
+        const Window w{std::max(sc.LoX(), loX - margin), std::max(sc.LoY(), loY - margin),
+                       std::min(sc.HiX(), hiX + margin), std::min(sc.HiY(), hiY + margin)};
+        const bool whole = w.loX == sc.LoX() && w.loY == sc.LoY() && w.hiX == sc.HiX() && w.hiY == sc.HiY();
+        const int r = SearchWindow(w, maxNodes);
+        if (r < 0) return -1;
+        if (r == 0) {
+            if (whole) return 0;
+            margin = margin > ClearCost::kCap / 8 ? ClearCost::kCap : margin * 4;
+            continue;
+        }
+        // An inflated search promises no optimum, so there is none to prove.
+        if (inflate) return 1;
+        // A route that leaves the window reaches beyond one of its sides that
+        // is not the frame's, and is at least that long.
+        long long outside = ClearCost::kCap;
+        if (w.loX > sc.LoX()) outside = std::min(outside, 2 * (loX - w.loX + 1));
+        if (w.hiX < sc.HiX()) outside = std::min(outside, 2 * (w.hiX + 1 - hiX));
+        if (w.loY > sc.LoY()) outside = std::min(outside, 2 * (loY - w.loY + 1));
+        if (w.hiY < sc.HiY()) outside = std::min(outside, 2 * (w.hiY + 1 - hiY));
+        if (cost <= AddSat(manhattan, outside)) return 1;
+        margin =
+            std::max(margin > ClearCost::kCap / 2 ? ClearCost::kCap : margin * 2, (cost - manhattan) / 2 + 1);
+    }
+}
+
+void CPfdClearSearch::CollectLines(const Window& w, bool spacingLines) {
+    std::vector<long long>& xs = lines[0];
+    std::vector<long long>& ys = lines[1];
+    xs.clear();
+    ys.clear();
+    const long long sh = scene->Shell(), sp = scene->Spacing();
+    auto addX = [&](long long v) {
+        if (v >= w.loX && v <= w.hiX) xs.push_back(v);
+    };
+    auto addY = [&](long long v) {
+        if (v >= w.loY && v <= w.hiY) ys.push_back(v);
+    };
+    addX(w.loX);
+    addX(w.hiX);
+    addY(w.loY);
+    addY(w.hiY);
+    for (const CPfdClearEnd& e : ends) {
+        addX(e.x);
+        addY(e.y);
+        if (e.box < 0) continue;
+        // Lines just off the own block: a route may pass it one unit away but
+        // not touch it.
+        const CPfdClearBox& b = scene->Boxes()[e.box];
+        for (long long v : {b.loX - 1, b.hiX + 1}) addX(v);
+        for (long long v : {b.loY - 1, b.hiY + 1}) addY(v);
+    }
+    ++stamp;
+    int c0, r0, c1, r1;
+    scene->BucketRange(w.loX, w.loY, w.hiX, w.hiY, c0, r0, c1, r1);
+    const std::vector<CPfdClearBox>& boxes = scene->Boxes();
+    const std::vector<CPfdClearSeg>& segs = scene->Segs();
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            const int bucket = r * scene->NumColumns() + c;
+            for (int k : scene->BoxesIn(bucket)) {
+                if (boxStamp[k] == stamp) continue;
+                boxStamp[k] = stamp;
+                const CPfdClearBox& b = boxes[k];
+                if (b.hiX + sh < w.loX || b.loX - sh > w.hiX || b.hiY + sh < w.loY || b.loY - sh > w.hiY)
+                    continue;
+                for (long long v : {b.loX - sh, b.loX, b.hiX, b.hiX + sh}) addX(v);
+                for (long long v : {b.loY - sh, b.loY, b.hiY, b.hiY + sh}) addY(v);
+            }
+            for (int k : scene->SegsIn(bucket)) {
+                if (segStamp[k] == stamp) continue;
+                segStamp[k] = stamp;
+                const CPfdClearSeg& s = segs[k];
+                std::vector<long long>& across = s.vertical ? xs : ys;
+                std::vector<long long>& along = s.vertical ? ys : xs;
+                const long long aLo = s.vertical ? w.loX : w.loY, aHi = s.vertical ? w.hiX : w.hiY;
+                const long long bLo = s.vertical ? w.loY : w.loX, bHi = s.vertical ? w.hiY : w.hiX;
+                if (s.fixed + sp < aLo || s.fixed - sp > aHi || s.hi < bLo || s.lo > bHi) continue;
+                for (long long v : {s.fixed - sp, s.fixed, s.fixed + sp})
+                    if (v >= aLo && v <= aHi && (spacingLines || v == s.fixed)) across.push_back(v);
+                for (long long v : {s.lo, s.hi})
+                    if (v >= bLo && v <= bHi) along.push_back(v);
+            }
+        }
+    for (std::vector<long long>* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+}
+
+bool CPfdClearSearch::OwnBoxBlocks(int box, int d, long long across, long long p0, long long p1,
+                                   bool fromStart) const {
+    const int axis = d / 2;
+    const Span s = SpanOf(scene->Boxes()[box], axis);
+    if (across < s.acrossLo || across > s.acrossHi) return false;
+    const long long lo = std::max(p0, s.alongLo), hi = std::min(p1, s.alongHi);
+    if (lo > hi) return false;
+    if (lo < hi) return true;
+    // A single point: allowed only as the first edge leaving the source port
+    // and as the last edge entering the sink port.
+    const long long src = axis == 0 ? ends[0].x : ends[0].y, srcAcross = axis == 0 ? ends[0].y : ends[0].x;
+    if (fromStart && ends[0].box == box && lo == src && across == srcAcross) return false;
+    const long long sink = axis == 0 ? ends[1].x : ends[1].y, sinkAcross = axis == 0 ? ends[1].y : ends[1].x;
+    const long long farEnd = d % 2 == 0 ? p1 : p0;
+    if (ends[1].box == box && lo == sink && across == sinkAcross && farEnd == sink && (arriveMask & (1 << d)))
+        return false;
+    return true;
+}
+
+bool CPfdClearSearch::OnOutwardRay(const CPfdClearEnd& e, int axis, long long across, long long p0,
+                                   long long p1) const {
+    if (e.dir < 0 || e.dir / 2 != axis) return false;
+    const long long ea = axis == 0 ? e.x : e.y, ec = axis == 0 ? e.y : e.x;
+    if (ec != across) return false;
+    return (e.dir % 2 == 0) ? p0 >= ea : p1 <= ea;
+}
+
+long long CPfdClearSearch::EdgeCost(uint32_t i, uint32_t j, int d, bool fromStart) const {
+    const int axis = d / 2;
+    // The edge as (along p0..p1, across): lines along its axis, the node's
+    // line across it.
+    const std::vector<long long>& along = lines[axis];
+    const uint32_t k = axis == 0 ? i : j;
+    const uint32_t k0 = (d % 2 == 0) ? k : k - 1;
+    const long long p0 = along[k0], p1 = along[k0 + 1];
+    const long long across = axis == 0 ? lines[1][j] : lines[0][i];
+    const long long len = p1 - p0, mid2 = p0 + p1;
+    const long long sh = scene->Shell(), sp = scene->Spacing();
+    const int bucket =
+        axis == 0 ? scene->BucketOfDoubled(mid2, 2 * across) : scene->BucketOfDoubled(2 * across, mid2);
+
+    int zones = 0;
+    for (int b : scene->BoxesIn(bucket)) {
+        const Span s = SpanOf(scene->Boxes()[b], axis);
+        if (2 * s.alongLo < mid2 && mid2 < 2 * s.alongHi && s.acrossLo < across && across < s.acrossHi)
+            return -1;
+        if (2 * (s.alongLo - sh) < mid2 && mid2 < 2 * (s.alongHi + sh) && s.acrossLo - sh < across &&
+            across < s.acrossHi + sh) {
+            ++zones;
+            // The stretch on a port's own outward line next to its block is
+            // where every route from that port must run.
+            for (const CPfdClearEnd& e : ends)
+                if (e.box == b && OnOutwardRay(e, axis, across, p0, p1)) {
+                    --zones;
+                    break;
+                }
+        }
+    }
+    for (const CPfdClearEnd& e : ends)
+        if (e.box >= 0 && OwnBoxBlocks(e.box, d, across, p0, p1, fromStart)) return -1;
+
+    long long near = 0, over = 0;
+    for (int k2 : scene->SegsIn(bucket)) {
+        const CPfdClearSeg& s = scene->Segs()[k2];
+        if ((s.vertical != 0) != (axis == 1)) continue;
+        if (!(2 * s.lo < mid2 && mid2 < 2 * s.hi)) continue;
+        const long long dist = Abs(s.fixed - across);
+        if (dist == 0)
+            ++over;
+        else if (dist < sp)
+            ++near;
+    }
+    long long c = MulSat(len, ClearCost::kLength);
+    if (zones > 0) c = AddSat(c, MulSat(len, ClearCost::kClearance));
+    if (near) c = AddSat(c, MulSat(MulSat(len, near), ClearCost::kNear));
+    if (over) c = AddSat(c, MulSat(MulSat(len, over), ClearCost::kOverlap));
+    return c;
+}
+
+long long CPfdClearSearch::CrossingsAt(uint32_t i, uint32_t j, int axis) const {
+    const long long x = lines[0][i], y = lines[1][j];
+    // Passing along x crosses vertical segments on the line x, and the twin.
+    const long long fixed = axis == 0 ? x : y, at = axis == 0 ? y : x;
+    long long n = 0;
+    for (int k : scene->SegsIn(scene->BucketOfDoubled(2 * x, 2 * y))) {
+        const CPfdClearSeg& s = scene->Segs()[k];
+        if ((s.vertical != 0) == (axis == 0) && s.fixed == fixed && s.lo < at && at < s.hi) ++n;
+    }
+    return n;
+}
+
+long long CPfdClearSearch::Heuristic(uint32_t i, uint32_t j, int dir) const {
+    const long long x = lines[0][i], y = lines[1][j];
+    const long long tx = lines[0][ti], ty = lines[1][tj];
+    const int bends = MinBends(Sign(tx - x), Sign(ty - y), dir, startMask, arriveMask);
+    if (bends >= 99) return ClearCost::kCap;
+    return AddSat(MulSat(Abs(tx - x) + Abs(ty - y), ClearCost::kLength), MulSat(bends, ClearCost::kBend));
+}
+
+void CPfdClearSearch::ClearStates() {
+    recs.clear();
+    heap.clear();
+    // A slot is in use only when it carries the current stamp: nothing to wipe.
+    if (++slotStamp == 0) {
+        std::fill(slotStamps.begin(), slotStamps.end(), 0);
+        slotStamp = 1;
+    }
+    if (++denseStamp == 0) {
+        std::fill(denseStamps.begin(), denseStamps.end(), 0);
+        denseStamp = 1;
+    }
+}
+
+size_t CPfdClearSearch::SlotOf(uint64_t key) const {
+    // Fibonacci hashing: the high bits of the product spread every key bit.
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> slotShift);
+}
+
+int CPfdClearSearch::FindOrAdd(uint64_t key, uint32_t i, uint32_t j, int dir) {
+    if (dense) {
+        if (denseStamps[key] == denseStamp) return denseRecs[key];
+        denseStamps[key] = denseStamp;
+        denseRecs[key] = static_cast<int>(recs.size());
+        recs.push_back(Rec{ClearCost::kCap, -1, i, j, static_cast<uint8_t>(dir), false});
+        return static_cast<int>(recs.size()) - 1;
+    }
+    if (recs.size() * 2 >= slotKeys.size()) {
+        // Grow the table and re-enter every state.
+        const size_t n = std::max<size_t>(1 << 12, slotKeys.size() * 2);
+        slotShift = 64;
+        for (size_t v = n; v > 1; v >>= 1) --slotShift;
+        slotKeys.assign(n, 0);
+        slotRecs.assign(n, -1);
+        slotStamps.assign(n, 0);
+        slotStamp = 1;
+        for (size_t r = 0; r < recs.size(); ++r) {
+            const uint64_t k =
+                (static_cast<uint64_t>(recs[r].j) * lines[0].size() + recs[r].i) * 5 + recs[r].dir;
+            size_t h = SlotOf(k);
+            while (slotStamps[h] == slotStamp) h = (h + 1) & (n - 1);
+            slotKeys[h] = k;
+            slotRecs[h] = static_cast<int>(r);
+            slotStamps[h] = slotStamp;
+        }
+    }
+    const size_t mask = slotKeys.size() - 1;
+    size_t h = SlotOf(key);
+    while (slotStamps[h] == slotStamp) {
+        if (slotKeys[h] == key) return slotRecs[h];
+        h = (h + 1) & mask;
+    }
+    slotKeys[h] = key;
+    slotRecs[h] = static_cast<int>(recs.size());
+    slotStamps[h] = slotStamp;
+    recs.push_back(Rec{ClearCost::kCap, -1, i, j, static_cast<uint8_t>(dir), false});
+    return static_cast<int>(recs.size()) - 1;
+}
+
+int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
+    CollectLines(w, true);
+    // A window past kExactNodes is searched with the heuristic inflated: the
+    // route found may then cost up to 1/kInflation of the remaining distance
+    // more than the cheapest, but the search heads for the target instead of
+    // sweeping the whole plateau of equally long routes.  Such a search
+    // promises no optimum, so it does without the lines the spacing adds
+    // beside stored segments: nearness is then charged by whether an edge's
+    // middle is near, and the search has about half the nodes.
+    inflate = static_cast<uint64_t>(lines[0].size()) * lines[1].size() > kExactNodes;
+    if (inflate) CollectLines(w, false);
+    const std::vector<long long>& xs = lines[0];
+    const std::vector<long long>& ys = lines[1];
+    auto indexOf = [](const std::vector<long long>& v, long long x) {
+        return static_cast<uint32_t>(std::lower_bound(v.begin(), v.end(), x) - v.begin());
+    };
+    si = indexOf(xs, ends[0].x);
+    sj = indexOf(ys, ends[0].y);
+    ti = indexOf(xs, ends[1].x);
+    tj = indexOf(ys, ends[1].y);
+    const uint64_t nx = xs.size();
+    const uint32_t nxi = static_cast<uint32_t>(xs.size()), nyi = static_cast<uint32_t>(ys.size());
+
+    // Small windows address their states directly, large ones through the
+    // hash table.
+    const uint64_t numStates = nx * nyi * 5;
+    dense = numStates <= kDenseStates;
+    if (dense && denseStamps.size() < numStates) {
+        denseStamps.resize(numStates, 0);
+        denseRecs.resize(numStates, -1);
+    }
+    ClearStates();
+    auto keyOf = [&](uint32_t i, uint32_t j, int dir) {
+        return (static_cast<uint64_t>(j) * nx + i) * 5 + dir;
+    };
+    auto less = [](const HeapItem& a, const HeapItem& b) {
+        // std heap keeps the largest on top: "a below b" when a is worse.
+        if (a.f != b.f) return a.f > b.f;
+        if (a.g != b.g) return a.g < b.g;
+        return a.key > b.key;
+    };
+    auto push = [&](int rec) {
+        const Rec& r = recs[rec];
+        const long long h = Heuristic(r.i, r.j, r.dir);
+        heap.push_back(
+            HeapItem{AddSat(r.g, inflate ? AddSat(h, h / kInflation) : h), r.g, keyOf(r.i, r.j, r.dir), rec});
+        std::push_heap(heap.begin(), heap.end(), less);
+    };
+    const int start = FindOrAdd(keyOf(si, sj, kDirNone), si, sj, kDirNone);
+    recs[start].g = 0;
+    push(start);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), less);
+        const HeapItem top = heap.back();
+        heap.pop_back();
+        Rec cur = recs[top.rec];
+        if (cur.closed || top.g != cur.g) continue;
+        recs[top.rec].closed = true;
+        if (cur.i == ti && cur.j == tj && cur.dir != kDirNone && (arriveMask & (1 << cur.dir))) {
+            cost = cur.g;
+            TracePath(top.rec);
+            return 1;
+        }
+        if (++expanded > maxNodes && maxNodes > 0) return -1;
+        for (int d = 0; d < 4; ++d) {
+            if (cur.dir == kDirNone ? !(startMask & (1 << d)) : d == (cur.dir ^ 1)) continue;
+            if ((d == 0 && cur.i + 1 >= nxi) || (d == 1 && cur.i == 0) || (d == 2 && cur.j + 1 >= nyi) ||
+                (d == 3 && cur.j == 0))
+                continue;
+            const long long edge = EdgeCost(cur.i, cur.j, d, cur.dir == kDirNone);
+            if (edge < 0) continue;
+            long long g = AddSat(cur.g, edge);
+            if (cur.dir != kDirNone && cur.dir != d) g = AddSat(g, ClearCost::kBend);
+            if (cur.dir == d) g = AddSat(g, MulSat(CrossingsAt(cur.i, cur.j, d / 2), ClearCost::kCrossing));
+            const uint32_t ni = static_cast<uint32_t>(static_cast<int>(cur.i) + kDx[d]);
+            const uint32_t nj = static_cast<uint32_t>(static_cast<int>(cur.j) + kDy[d]);
+            const int next = FindOrAdd(keyOf(ni, nj, d), ni, nj, d);
+            if (recs[next].closed || recs[next].g <= g) continue;
+            recs[next].g = g;
+            recs[next].parent = top.rec;
+            push(next);
+        }
+    }
+    return 0;
+}
+
+void CPfdClearSearch::TracePath(int goal) {
+    std::vector<int> chain;
+    for (int r = goal; r >= 0; r = recs[r].parent) chain.push_back(r);
+    std::reverse(chain.begin(), chain.end());
+    pathX.clear();
+    pathY.clear();
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const Rec& r = recs[chain[k]];
+        // Keep the ends and every node where the direction changes.
+        if (k > 0 && k + 1 < chain.size() && recs[chain[k + 1]].dir == r.dir) continue;
+        pathX.push_back(lines[0][r.i]);
+        pathY.push_back(lines[1][r.j]);
+    }
+}

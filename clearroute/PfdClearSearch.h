@@ -1,0 +1,118 @@
+// The clear router's search: A* over the grid of the lines that matter in a
+// window round the two ends, grown until no cheaper route can leave it.
+// Internal; CPfdClearRouter (model/PfdClearRouter.h) documents the cost.
+#ifndef PFD_CLEAR_SEARCH_H
+#define PFD_CLEAR_SEARCH_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "clearroute/PfdClearScene.h"
+
+// The weights of the route cost, all integers.
+namespace ClearCost {
+const long long kLength = 1;             // a unit of length
+const long long kBend = 70;              // a bend
+const long long kCrossing = 16;          // a stored segment crossed
+const long long kNear = 1;               // a unit run beside a stored segment, nearer than the spacing
+const long long kOverlap = 1LL << 16;    // a unit run on a stored segment
+const long long kClearance = 1LL << 24;  // a unit run within the shell of a box
+// Costs saturate here, so that no sum overflows.
+const long long kCap = 1LL << 62;
+}  // namespace ClearCost
+
+// Directions of travel: 0 +x, 1 -x, 2 +y, 3 -y; d ^ 1 is the opposite and
+// d / 2 the axis (0 x, 1 y).
+enum { kDirNone = 4 };
+
+// One end of a route: a point, and for a port the direction that leaves its
+// face and the index of its block's box in the scene (-1 and -1 for a free
+// point).
+struct CPfdClearEnd {
+    long long x, y;
+    int dir;
+    int box;
+};
+
+class CPfdClearSearch {
+public:
+    // 1: route found (path, cost); 0: none; -1: more than maxNodes states
+    // expanded (maxNodes 0 or less: no bound).  The ends must differ and lie
+    // in the scene's frame; Run checks nothing else of them.
+    int Run(const CPfdClearScene& scene, const CPfdClearEnd& src, const CPfdClearEnd& sink,
+            long long maxNodes);
+
+    // The fewest bends a route needs from a point whose target lies in the
+    // direction classes (sx, sy) (each -1, 0, 1: the sign of target - point)
+    // while heading h (0..3, or kDirNone for the start, which may leave in
+    // any direction of startMask), to arrive heading in one of arriveMask.
+    static int MinBends(int sx, int sy, int h, int startMask, int arriveMask);
+
+    std::vector<long long> pathX, pathY;
+    long long cost = -1;
+    long long expanded = 0;
+
+private:
+    struct Window {
+        long long loX, loY, hiX, hiY;
+    };
+    struct Rec {
+        long long g;
+        int parent;
+        uint32_t i, j;
+        uint8_t dir;
+        bool closed;
+    };
+    struct HeapItem {
+        long long f, g;
+        uint64_t key;
+        int rec;
+    };
+
+    int SearchWindow(const Window& w, long long maxNodes);
+    // The window's grid lines; without spacingLines, none for the lines
+    // beside stored segments.
+    void CollectLines(const Window& w, bool spacingLines);
+    // The cost of the edge from node (i, j) one line on in direction d
+    // (without bend and crossing), or -1 when the edge may not be used;
+    // fromStart for the first edge of a route.
+    long long EdgeCost(uint32_t i, uint32_t j, int d, bool fromStart) const;
+    // The stored segments across axis `axis` that a route passing straight
+    // through node (i, j) along that axis crosses.
+    long long CrossingsAt(uint32_t i, uint32_t j, int axis) const;
+    // The edge in direction d touches the block of one of its ends where it
+    // may not: anywhere but the source port on leaving it and the sink port
+    // on entering it.
+    bool OwnBoxBlocks(int box, int d, long long across, long long p0, long long p1, bool fromStart) const;
+    bool OnOutwardRay(const CPfdClearEnd& e, int axis, long long across, long long p0, long long p1) const;
+    long long Heuristic(uint32_t i, uint32_t j, int dir) const;
+    int FindOrAdd(uint64_t key, uint32_t i, uint32_t j, int dir);
+    size_t SlotOf(uint64_t key) const;
+    void ClearStates();
+    void TracePath(int goal);
+
+    const CPfdClearScene* scene = nullptr;
+    CPfdClearEnd ends[2];
+    std::vector<long long> lines[2];  // x lines, y lines of the window
+    uint32_t si = 0, sj = 0, ti = 0, tj = 0;
+    int startMask = 15, arriveMask = 15;
+    bool inflate = false;
+    std::vector<Rec> recs;
+    std::vector<HeapItem> heap;
+    // Open addressing from state key to state record.
+    std::vector<uint64_t> slotKeys;
+    std::vector<int> slotRecs;
+    std::vector<uint32_t> slotStamps;
+    uint32_t slotStamp = 0;
+    // The same for small windows, indexed by state key.
+    bool dense = false;
+    std::vector<uint32_t> denseStamps;
+    uint32_t denseStamp = 0;
+    std::vector<int> denseRecs;
+    int slotShift = 64;
+    std::vector<int> boxStamp, segStamp;
+    int stamp = 0;
+};
+
+#endif
