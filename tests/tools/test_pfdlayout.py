@@ -485,7 +485,7 @@ class LaidOutJson(unittest.TestCase):
                 self.assertIn(port["face"], ("left", "right", "bottom", "top"))
                 ports[(block["id"], port["id"])] = tuple(port["point"])
         drawn = {l.get("data-id"): l for l in polylines(svg)}
-        counts = {"quick": 0, "routed": 0, "refused": 0}
+        counts = {"clear": 0, "quick": 0, "routed": 0, "refused": 0}
         length = 0
         for stream in doc.get("streams", []):
             counts[stream["routedBy"]] += 1

@@ -70,6 +70,7 @@ Json Summary(const LayoutReport& report) {
     Json summary = Json::object();
     summary["placed"] = report.placed;
     summary["unplaced"] = report.unplaced.size();
+    summary["clear"] = report.clear;
     summary["quick"] = report.quick;
     summary["routed"] = report.routed;
     summary["refused"] = report.refused;
