@@ -34,19 +34,21 @@
 // angles to their faces.  Routes are orthogonal, have no two consecutive
 // collinear segments, and stay inside the group's box (edges included).
 //
-// The routing graph is the grid of the lines that matter inside a window
-// round the two end points: block and keep-out edges and those edges moved
-// out by the shell, the lines of the stored segments and those lines moved by
-// the spacing, the stored segments' end coordinates, the end points, and the
-// window's border.  It is searched with A* (state: grid node and the
-// direction it was entered in; a heuristic of remaining distance and the
-// fewest bends still needed), ties broken by larger cost so far, then by
-// state number.  The window starts as the ends' box grown by a margin and is
-// grown once more when a cheaper route might leave it; the route returned is
-// then the cheapest over all orthogonal routes with integer coordinates in the
-// group.  A window of more than 16384 grid nodes (a long route across a busy
-// drawing) is searched once, with the heuristic raised by a sixteenth: its
-// route costs at most 17/16 of the cheapest route inside that window, found without
+// The routing graph is the grid of the lines that matter inside a window round
+// the two end points: block and keep-out edges and those edges moved out by
+// the shell, the lines of the stored segments and those lines moved by the
+// spacing, the stored segments' end coordinates, the end points, the lines one
+// unit outside the ports' own blocks, and the window's border.  It is searched
+// with A* (state: grid node and the direction it was entered in; a heuristic
+// of remaining distance and the fewest bends still needed), ties broken by
+// larger cost so far, then by state number.  The window starts as the ends'
+// box grown by a margin and is grown once more when a cheaper route might
+// leave it; the route returned is then the cheapest over all orthogonal routes
+// with integer coordinates in the group.  A window of more than 16384 grid
+// nodes (a long route across a busy drawing) is searched once, on its grid
+// without the spacing lines (nearness is then charged by whether an edge's
+// middle is near) and with the heuristic raised by a sixteenth: its route
+// costs at most 17/16 of the cheapest route on that grid, found without
 // sweeping the many nearly equal routes of a long stretch.  The same drawing
 // and request give the same route on every platform.
 //

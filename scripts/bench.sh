@@ -2,9 +2,10 @@
 # Builds the benchmarks in Release and runs them on the shared scenes.
 #
 #   scripts/bench.sh          placement, pointer queries, quick routes on every
-#                             scene, routed lines on the 100- and 400-block
-#                             scenes, the incremental 101st route, routed lines
-#                             in a crowded and in an empty group
+#                             scene, routed lines and clear routes on the 100-
+#                             and 400-block scenes, the incremental 101st route
+#                             of both searches, routed lines in a crowded and
+#                             in an empty group
 #   scripts/bench.sh --full   the same, then the routed lines of the
 #                             1600-block scene (a minute or two)
 #
@@ -20,7 +21,7 @@ cmake --build "$build"
 bin=$build/bench
 "$bin/PlacementBench"
 "$bin/SceneQueryBench"
-"$bin/SceneRouteBench" --benchmark_filter='Incremental|QuickRoute|RoutedLineScene/scene_1_(100|400)_'
+"$bin/SceneRouteBench" --benchmark_filter='Incremental|QuickRoute|(RoutedLine|ClearRoute)Scene/scene_1_(100|400)_'
 "$bin/RoutedLineBench"
 if [[ ${1:-} == --full ]]; then
     "$bin/SceneRouteBench" --routes "$build/routes_1600.txt"
