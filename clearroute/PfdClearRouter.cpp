@@ -12,6 +12,19 @@
 #include "clearroute/PfdClearScene.h"
 #include "clearroute/PfdClearSearch.h"
 
+// The router's indexes live in standard containers, which report a failed
+// allocation by throwing; each public member catches that and fails.  A
+// build without exceptions (the Microsoft C++ ABI DLL, which has no C++
+// runtime to unwind with) runs the same code without the catch: there an
+// allocation that fails ends the process, as operator new does in that build.
+#if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)
+#define PFD_CLEAR_TRY try
+#define PFD_CLEAR_CATCH_ALL catch (...)
+#else
+#define PFD_CLEAR_TRY if (true)
+#define PFD_CLEAR_CATCH_ALL else
+#endif
+
 namespace {
 
 // The direction that leaves a face, for the side codes -10 (low x), -11
@@ -123,11 +136,12 @@ struct CPfdClearRouter::Engine {
         lastCost = -1;
         lastExpanded = 0;
         if (!xs || !ys || maxPoints < 2) return 0;
-        try {
+        PFD_CLEAR_TRY {
             if (!Prepare()) return 0;
             if (ports && (!PortEnd(ports[0], src) || !PortEnd(ports[1], sink))) return 0;
             return Route(src, sink, maxPoints, numPoints, xs, ys, maxNodes);
-        } catch (...) {
+        }
+        PFD_CLEAR_CATCH_ALL {
             return 0;
         }
     }
@@ -175,9 +189,10 @@ void CPfdClearRouter::SetSpacing(int spacing) {
 
 int CPfdClearRouter::AddKeepOutBox(int x1, int y1, int x2, int y2) {
     if (!engine) return -1;
-    try {
+    PFD_CLEAR_TRY {
         engine->keepOuts.push_back(NormalBox(x1, y1, x2, y2));
-    } catch (...) {
+    }
+    PFD_CLEAR_CATCH_ALL {
         return -1;
     }
     return static_cast<int>(engine->keepOuts.size()) - 1;

@@ -26,8 +26,11 @@ list(GET PFD_MINGW_GCC_DIRS 0 PFD_MINGW_GCC_DIR)
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_CXX_COMPILER_TARGET x86_64-pc-windows-msvc)
 set(CMAKE_LINKER lld-link)
+# A function-local static is initialised on first use without the Visual C++
+# runtime's thread-safe guard: the library is called from one thread at a
+# time, as its interface requires.
 set(CMAKE_CXX_FLAGS_INIT
-    "-fms-compatibility-version=19.29 -fgnuc-version=4.2.1 -fno-exceptions -fno-rtti -nostdinc++ \
+    "-fms-compatibility-version=19.29 -fgnuc-version=4.2.1 -fno-exceptions -fno-rtti -fno-threadsafe-statics -nostdinc++ \
 -isystem ${PFD_MINGW_GCC_DIR}/include/c++ -isystem ${PFD_MINGW_GCC_DIR}/include/c++/x86_64-w64-mingw32 \
 -isystem ${PFD_MINGW_ROOT}/include -D__STRICT_ANSI__")
 # No runtime start-up code and no default libraries: the DLL has no entry

@@ -53,6 +53,15 @@ __asm__(
     "    popq %rcx\n"
     "    ret\n");
 
+// The standard containers that the clear router's indexes use report a size
+// they cannot hold through these, which the C++ runtime would define to
+// throw; without exceptions they end the process, as a failed new does.
+namespace std {
+void __throw_length_error(const char*) { abort(); }
+void __throw_bad_array_new_length() { abort(); }
+void __throw_bad_alloc() { abort(); }
+}  // namespace std
+
 // The library allocates with new (std::nothrow) and frees with delete; the
 // plain forms abort where they would throw, since nothing here catches.
 namespace std {

@@ -1,7 +1,8 @@
 // A host of the library that drives its interface broadly and prints what
 // every call gives, one line a result: drawing, groups, blocks and placement,
 // ports, streams and their cascades, the segment index through a derived
-// class, the quick route, the routed line, geometry queries and copies.
+// class, the quick route, the routed line, the clear router, geometry
+// queries and copies.
 //
 // Built for Linux and for the Microsoft C++ ABI DLL (run under wine), the two
 // outputs must be the same line for line; compiling it checks the records'
@@ -200,6 +201,25 @@ void Connect(HostDrawing& d) {
     PrintCounts("counts", d);
 }
 
+// The clear router between a few outlets and inlets, with a keep-out box.
+void ClearRoutes(HostDrawing& d) {
+    CPfdClearRouter router(&d);
+    Line("keep-out", router.AddKeepOutBox(900, 450, 1000, 550));
+    int xs[64], ys[64];
+    const PfdAuxId outlet = 1, inlet = 2;
+    for (int i = 0; i + 5 < 12; i += 2) {
+        int n = 0;
+        const int found = router.RoutePorts(static_cast<PfdAuxId>(i + 1), outlet,
+                                            static_cast<PfdAuxId>(i + 6), inlet, 64, n, xs, ys, 0);
+        Line("clear found", found, router.LastRouteCost());
+        if (found == 1) Points("clear", n, xs, ys);
+    }
+    int n = 0;
+    Line("clear points", router.RoutePoints(100, 1900, 2900, 100, 64, n, xs, ys, 0));
+    if (n > 0) Points("clear", n, xs, ys);
+    Line("clear bounded", router.RoutePoints(100, 1900, 2900, 100, 64, n, xs, ys, 3));
+}
+
 void Query(HostDrawing& d) {
     const int probes[][2] = {{300, 300}, {560, 700}, {1000, 1000}, {40, 40}, {1340, 300}};
     for (const auto& p : probes) {
@@ -244,6 +264,7 @@ int RunAll() {
     HostDrawing d(3000, 2000, 10);
     PlaceUnits(d);
     Connect(d);
+    ClearRoutes(d);
     Query(d);
     Cascades(d);
     Put("end\n");
