@@ -20,24 +20,28 @@ const int kTableStep = 16;
 // archive.
 extern int allocationsBeforeFailure;
 
+// True when the next allocation may go ahead, counting the hook down.
+inline bool AllocationMayProceed() {
+    return !(allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0);
+}
+
 // Allocates an array of n value-initialised records (ints start at 0, so no
-// entry is ever read indeterminate), or returns null when memory runs out.  Every array the library owns
-// comes from here, so a test can make any one allocation fail.
+// entry is ever read indeterminate), or returns null when memory runs out.
+// Every array the library owns comes from here, so a test can make any one
+// allocation fail.
 template <class T>
 T* NewArray(int n) {
-    if (n <= 0) return nullptr;
-    if (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0) return nullptr;
+    if (n <= 0 || !AllocationMayProceed()) return nullptr;
     return new (std::nothrow) T[static_cast<std::size_t>(n)]();
 }
 
 // NewArray without the value-initialisation, for scratch storage whose every
-// record is written before it is read (the routed-line search's path records,
-// hundreds of megabytes in a large search): zeroing it first would touch the
+// record is written before it is read (the routed-line search's path links,
+// tens of megabytes in a large search): zeroing it first would touch the
 // memory twice.
 template <class T>
 T* NewArrayForOverwrite(int n) {
-    if (n <= 0) return nullptr;
-    if (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0) return nullptr;
+    if (n <= 0 || !AllocationMayProceed()) return nullptr;
     return new (std::nothrow) T[static_cast<std::size_t>(n)];
 }
 
