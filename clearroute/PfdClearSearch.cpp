@@ -13,8 +13,8 @@ const int kDy[4] = {0, 0, 1, -1};
 const long long kMarginShells = 6;
 const long long kMarginConstant = 100;
 
-// Windows of more grid nodes than this are searched with an inflated
-// heuristic, by this divisor.
+// Windows of more grid nodes than this are searched over their sparse graph
+// with the heuristic inflated by this divisor.
 const uint64_t kExactNodes = 1 << 14;
 const long long kInflation = 16;
 
@@ -147,31 +147,39 @@ int CPfdClearSearch::Run(const CPfdClearScene& sc, const CPfdClearEnd& src, cons
     }
 }
 
-void CPfdClearSearch::CollectLines(const Window& w, bool spacingLines) {
+void CPfdClearSearch::CollectLines(const Window& w) {
     std::vector<long long>& xs = lines[0];
     std::vector<long long>& ys = lines[1];
     xs.clear();
     ys.clear();
+    for (int a = 0; a < 2; ++a) {
+        spans[a].clear();
+        spanCoords[a].clear();
+    }
+    windowBoxes.clear();
     const long long sh = scene->Shell(), sp = scene->Spacing();
-    auto addX = [&](long long v) {
-        if (v >= w.loX && v <= w.hiX) xs.push_back(v);
+    const long long winLo[2] = {w.loX, w.loY}, winHi[2] = {w.hiX, w.hiY};
+    // Line v of axis a, made a line by the stretch lo..hi of the other axis
+    // (kept as the coordinate until the lines are numbered).
+    auto add = [&](int a, long long v, long long lo, long long hi, bool extend = true) {
+        if (v < winLo[a] || v > winHi[a]) return;
+        lines[a].push_back(v);
+        spans[a].push_back(CPfdClearLineSpan{0, lo, hi, extend});
+        spanCoords[a].push_back(v);
     };
-    auto addY = [&](long long v) {
-        if (v >= w.loY && v <= w.hiY) ys.push_back(v);
-    };
-    addX(w.loX);
-    addX(w.hiX);
-    addY(w.loY);
-    addY(w.hiY);
+    for (int a = 0; a < 2; ++a) {
+        add(a, winLo[a], winLo[1 - a], winHi[1 - a]);
+        add(a, winHi[a], winLo[1 - a], winHi[1 - a]);
+    }
     for (const CPfdClearEnd& e : ends) {
-        addX(e.x);
-        addY(e.y);
+        add(0, e.x, e.y, e.y);
+        add(1, e.y, e.x, e.x);
         if (e.box < 0) continue;
         // Lines just off the own block: a route may pass it one unit away but
         // not touch it.
         const CPfdClearBox& b = scene->Boxes()[e.box];
-        for (long long v : {b.loX - 1, b.hiX + 1}) addX(v);
-        for (long long v : {b.loY - 1, b.hiY + 1}) addY(v);
+        for (long long v : {b.loX - 1, b.hiX + 1}) add(0, v, b.loY - 1, b.hiY + 1);
+        for (long long v : {b.loY - 1, b.hiY + 1}) add(1, v, b.loX - 1, b.hiX + 1);
     }
     ++stamp;
     int c0, r0, c1, r1;
@@ -187,28 +195,35 @@ void CPfdClearSearch::CollectLines(const Window& w, bool spacingLines) {
                 const CPfdClearBox& b = boxes[k];
                 if (b.hiX + sh < w.loX || b.loX - sh > w.hiX || b.hiY + sh < w.loY || b.loY - sh > w.hiY)
                     continue;
-                for (long long v : {b.loX - sh, b.loX, b.hiX, b.hiX + sh}) addX(v);
-                for (long long v : {b.loY - sh, b.loY, b.hiY, b.hiY + sh}) addY(v);
+                windowBoxes.push_back(&b);
+                for (long long v : {b.loX - sh, b.hiX + sh}) add(0, v, b.loY - sh, b.hiY + sh);
+                for (long long v : {b.loY - sh, b.hiY + sh}) add(1, v, b.loX - sh, b.hiX + sh);
+                // The faces matter only near the box: where a route must
+                // pass closer than the shell.
+                for (long long v : {b.loX, b.hiX}) add(0, v, b.loY - sh, b.hiY + sh, false);
+                for (long long v : {b.loY, b.hiY}) add(1, v, b.loX - sh, b.hiX + sh, false);
             }
             for (int k : scene->SegsIn(bucket)) {
                 if (segStamp[k] == stamp) continue;
                 segStamp[k] = stamp;
                 const CPfdClearSeg& s = segs[k];
-                std::vector<long long>& across = s.vertical ? xs : ys;
-                std::vector<long long>& along = s.vertical ? ys : xs;
-                const long long aLo = s.vertical ? w.loX : w.loY, aHi = s.vertical ? w.hiX : w.hiY;
-                const long long bLo = s.vertical ? w.loY : w.loX, bHi = s.vertical ? w.hiY : w.hiX;
-                if (s.fixed + sp < aLo || s.fixed - sp > aHi || s.hi < bLo || s.lo > bHi) continue;
-                for (long long v : {s.fixed - sp, s.fixed, s.fixed + sp})
-                    if (v >= aLo && v <= aHi && (spacingLines || v == s.fixed)) across.push_back(v);
-                for (long long v : {s.lo, s.hi})
-                    if (v >= bLo && v <= bHi) along.push_back(v);
+                const int across = s.vertical ? 0 : 1;
+                if (s.fixed + sp < winLo[across] || s.fixed - sp > winHi[across] ||
+                    s.hi < winLo[1 - across] || s.lo > winHi[1 - across])
+                    continue;
+                for (long long v : {s.fixed - sp, s.fixed, s.fixed + sp}) add(across, v, s.lo, s.hi, false);
+                for (long long v : {s.lo, s.hi}) add(1 - across, v, s.fixed - sp, s.fixed + sp, false);
             }
         }
     for (std::vector<long long>* v : {&xs, &ys}) {
         std::sort(v->begin(), v->end());
         v->erase(std::unique(v->begin(), v->end()), v->end());
     }
+    // Spans name their lines by number from here on.
+    for (int a = 0; a < 2; ++a)
+        for (size_t k = 0; k < spans[a].size(); ++k)
+            spans[a][k].line = static_cast<uint32_t>(
+                std::lower_bound(lines[a].begin(), lines[a].end(), spanCoords[a][k]) - lines[a].begin());
 }
 
 bool CPfdClearSearch::OwnBoxBlocks(int box, int d, long long across, long long p0, long long p1,
@@ -238,15 +253,9 @@ bool CPfdClearSearch::OnOutwardRay(const CPfdClearEnd& e, int axis, long long ac
     return (e.dir % 2 == 0) ? p0 >= ea : p1 <= ea;
 }
 
-long long CPfdClearSearch::EdgeCost(uint32_t i, uint32_t j, int d, bool fromStart) const {
+long long CPfdClearSearch::EdgeCost(long long across, long long p0, long long p1, int d,
+                                    bool fromStart) const {
     const int axis = d / 2;
-    // The edge as (along p0..p1, across): lines along its axis, the node's
-    // line across it.
-    const std::vector<long long>& along = lines[axis];
-    const uint32_t k = axis == 0 ? i : j;
-    const uint32_t k0 = (d % 2 == 0) ? k : k - 1;
-    const long long p0 = along[k0], p1 = along[k0 + 1];
-    const long long across = axis == 0 ? lines[1][j] : lines[0][i];
     const long long len = p1 - p0, mid2 = p0 + p1;
     const long long sh = scene->Shell(), sp = scene->Spacing();
     const int bucket =
@@ -329,12 +338,13 @@ size_t CPfdClearSearch::SlotOf(uint64_t key) const {
     return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> slotShift);
 }
 
-int CPfdClearSearch::FindOrAdd(uint64_t key, uint32_t i, uint32_t j, int dir) {
+int CPfdClearSearch::FindOrAdd(uint32_t node, uint32_t i, uint32_t j, int dir) {
+    const uint64_t key = static_cast<uint64_t>(node) * 5 + static_cast<uint64_t>(dir);
     if (dense) {
         if (denseStamps[key] == denseStamp) return denseRecs[key];
         denseStamps[key] = denseStamp;
         denseRecs[key] = static_cast<int>(recs.size());
-        recs.push_back(Rec{ClearCost::kCap, -1, i, j, static_cast<uint8_t>(dir), false});
+        recs.push_back(Rec{ClearCost::kCap, -1, node, i, j, static_cast<uint8_t>(dir), false});
         return static_cast<int>(recs.size()) - 1;
     }
     if (recs.size() * 2 >= slotKeys.size()) {
@@ -347,8 +357,7 @@ int CPfdClearSearch::FindOrAdd(uint64_t key, uint32_t i, uint32_t j, int dir) {
         slotStamps.assign(n, 0);
         slotStamp = 1;
         for (size_t r = 0; r < recs.size(); ++r) {
-            const uint64_t k =
-                (static_cast<uint64_t>(recs[r].j) * lines[0].size() + recs[r].i) * 5 + recs[r].dir;
+            const uint64_t k = static_cast<uint64_t>(recs[r].node) * 5 + recs[r].dir;
             size_t h = SlotOf(k);
             while (slotStamps[h] == slotStamp) h = (h + 1) & (n - 1);
             slotKeys[h] = k;
@@ -365,21 +374,38 @@ int CPfdClearSearch::FindOrAdd(uint64_t key, uint32_t i, uint32_t j, int dir) {
     slotKeys[h] = key;
     slotRecs[h] = static_cast<int>(recs.size());
     slotStamps[h] = slotStamp;
-    recs.push_back(Rec{ClearCost::kCap, -1, i, j, static_cast<uint8_t>(dir), false});
+    recs.push_back(Rec{ClearCost::kCap, -1, node, i, j, static_cast<uint8_t>(dir), false});
     return static_cast<int>(recs.size()) - 1;
 }
 
+uint32_t CPfdClearSearch::NextNode(const Rec& cur, int d, uint32_t& ni, uint32_t& nj) const {
+    if (sparse) {
+        const uint32_t next = graph.Neighbor(cur.node, d);
+        if (next != CPfdClearSparseGraph::kNone) {
+            ni = graph.I(next);
+            nj = graph.J(next);
+        }
+        return next;
+    }
+    const uint32_t nxi = static_cast<uint32_t>(lines[0].size()), nyi = static_cast<uint32_t>(lines[1].size());
+    if ((d == 0 && cur.i + 1 >= nxi) || (d == 1 && cur.i == 0) || (d == 2 && cur.j + 1 >= nyi) ||
+        (d == 3 && cur.j == 0))
+        return CPfdClearSparseGraph::kNone;
+    ni = static_cast<uint32_t>(static_cast<int>(cur.i) + kDx[d]);
+    nj = static_cast<uint32_t>(static_cast<int>(cur.j) + kDy[d]);
+    return nj * nxi + ni;
+}
+
 int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
-    CollectLines(w, true);
-    // A window past kExactNodes is searched with the heuristic inflated: the
-    // route found may then cost up to 1/kInflation of the remaining distance
-    // more than the cheapest, but the search heads for the target instead of
-    // sweeping the whole plateau of equally long routes.  Such a search
-    // promises no optimum, so it does without the lines the spacing adds
-    // beside stored segments: nearness is then charged by whether an edge's
-    // middle is near, and the search has about half the nodes.
-    inflate = static_cast<uint64_t>(lines[0].size()) * lines[1].size() > kExactNodes;
-    if (inflate) CollectLines(w, false);
+    CollectLines(w);
+    // A window past kExactNodes is searched over its sparse graph, with the
+    // heuristic inflated: the route found may then cost up to 1/kInflation
+    // of the remaining distance more than the cheapest on that graph, but
+    // the search heads for the target instead of sweeping the whole plateau
+    // of equally long routes.
+    sparse = static_cast<uint64_t>(lines[0].size()) * lines[1].size() > kExactNodes;
+    inflate = sparse;
+    if (sparse) graph.Build(lines[0], lines[1], spans, windowBoxes);
     const std::vector<long long>& xs = lines[0];
     const std::vector<long long>& ys = lines[1];
     auto indexOf = [](const std::vector<long long>& v, long long x) {
@@ -389,21 +415,19 @@ int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
     sj = indexOf(ys, ends[0].y);
     ti = indexOf(xs, ends[1].x);
     tj = indexOf(ys, ends[1].y);
-    const uint64_t nx = xs.size();
-    const uint32_t nxi = static_cast<uint32_t>(xs.size()), nyi = static_cast<uint32_t>(ys.size());
+    const uint32_t nxi = static_cast<uint32_t>(xs.size());
+    const uint32_t startNode = sparse ? graph.NodeAt(si, sj) : sj * nxi + si;
+    if (startNode == CPfdClearSparseGraph::kNone) return 0;
 
-    // Small windows address their states directly, large ones through the
+    // Small graphs address their states directly, large ones through the
     // hash table.
-    const uint64_t numStates = nx * nyi * 5;
+    const uint64_t numStates = (sparse ? graph.NumNodes() : static_cast<uint64_t>(nxi) * ys.size()) * 5;
     dense = numStates <= kDenseStates;
     if (dense && denseStamps.size() < numStates) {
         denseStamps.resize(numStates, 0);
         denseRecs.resize(numStates, -1);
     }
     ClearStates();
-    auto keyOf = [&](uint32_t i, uint32_t j, int dir) {
-        return (static_cast<uint64_t>(j) * nx + i) * 5 + dir;
-    };
     auto less = [](const HeapItem& a, const HeapItem& b) {
         // std heap keeps the largest on top: "a below b" when a is worse.
         if (a.f != b.f) return a.f > b.f;
@@ -413,11 +437,11 @@ int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
     auto push = [&](int rec) {
         const Rec& r = recs[rec];
         const long long h = Heuristic(r.i, r.j, r.dir);
-        heap.push_back(
-            HeapItem{AddSat(r.g, inflate ? AddSat(h, h / kInflation) : h), r.g, keyOf(r.i, r.j, r.dir), rec});
+        heap.push_back(HeapItem{AddSat(r.g, inflate ? AddSat(h, h / kInflation) : h), r.g,
+                                static_cast<uint64_t>(r.node) * 5 + r.dir, rec});
         std::push_heap(heap.begin(), heap.end(), less);
     };
-    const int start = FindOrAdd(keyOf(si, sj, kDirNone), si, sj, kDirNone);
+    const int start = FindOrAdd(startNode, si, sj, kDirNone);
     recs[start].g = 0;
     push(start);
     while (!heap.empty()) {
@@ -435,17 +459,18 @@ int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
         if (++expanded > maxNodes && maxNodes > 0) return -1;
         for (int d = 0; d < 4; ++d) {
             if (cur.dir == kDirNone ? !(startMask & (1 << d)) : d == (cur.dir ^ 1)) continue;
-            if ((d == 0 && cur.i + 1 >= nxi) || (d == 1 && cur.i == 0) || (d == 2 && cur.j + 1 >= nyi) ||
-                (d == 3 && cur.j == 0))
-                continue;
-            const long long edge = EdgeCost(cur.i, cur.j, d, cur.dir == kDirNone);
+            uint32_t ni = 0, nj = 0;
+            const uint32_t nextNode = NextNode(cur, d, ni, nj);
+            if (nextNode == CPfdClearSparseGraph::kNone) continue;
+            const bool alongX = d < 2;
+            const long long from = alongX ? xs[cur.i] : ys[cur.j], to = alongX ? xs[ni] : ys[nj];
+            const long long edge = EdgeCost(alongX ? ys[cur.j] : xs[cur.i], std::min(from, to),
+                                            std::max(from, to), d, cur.dir == kDirNone);
             if (edge < 0) continue;
             long long g = AddSat(cur.g, edge);
             if (cur.dir != kDirNone && cur.dir != d) g = AddSat(g, ClearCost::kBend);
             if (cur.dir == d) g = AddSat(g, MulSat(CrossingsAt(cur.i, cur.j, d / 2), ClearCost::kCrossing));
-            const uint32_t ni = static_cast<uint32_t>(static_cast<int>(cur.i) + kDx[d]);
-            const uint32_t nj = static_cast<uint32_t>(static_cast<int>(cur.j) + kDy[d]);
-            const int next = FindOrAdd(keyOf(ni, nj, d), ni, nj, d);
+            const int next = FindOrAdd(nextNode, ni, nj, d);
             if (recs[next].closed || recs[next].g <= g) continue;
             recs[next].g = g;
             recs[next].parent = top.rec;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clearroute/PfdClearScene.h"
+#include "clearroute/PfdClearSparseGraph.h"
 
 // The weights of the route cost, all integers.
 namespace ClearCost {
@@ -60,6 +61,7 @@ private:
     struct Rec {
         long long g;
         int parent;
+        uint32_t node;  // j * (number of x lines) + i, or the sparse graph's number
         uint32_t i, j;
         uint8_t dir;
         bool closed;
@@ -71,13 +73,16 @@ private:
     };
 
     int SearchWindow(const Window& w, long long maxNodes);
-    // The window's grid lines; without spacingLines, none for the lines
-    // beside stored segments.
-    void CollectLines(const Window& w, bool spacingLines);
-    // The cost of the edge from node (i, j) one line on in direction d
+    // The window's grid lines; the stretch that makes each line a line goes
+    // to spans[axis], and the boxes that may meet the window to windowBoxes.
+    void CollectLines(const Window& w);
+    // The node one step from `cur` in direction d (its lines in ni, nj), or
+    // CPfdClearSparseGraph::kNone at the edge of the graph.
+    uint32_t NextNode(const Rec& cur, int d, uint32_t& ni, uint32_t& nj) const;
+    // The cost of the edge p0..p1 (p0 < p1) along axis d / 2 on line `across`
     // (without bend and crossing), or -1 when the edge may not be used;
     // fromStart for the first edge of a route.
-    long long EdgeCost(uint32_t i, uint32_t j, int d, bool fromStart) const;
+    long long EdgeCost(long long across, long long p0, long long p1, int d, bool fromStart) const;
     // The stored segments across axis `axis` that a route passing straight
     // through node (i, j) along that axis crosses.
     long long CrossingsAt(uint32_t i, uint32_t j, int axis) const;
@@ -87,7 +92,7 @@ private:
     bool OwnBoxBlocks(int box, int d, long long across, long long p0, long long p1, bool fromStart) const;
     bool OnOutwardRay(const CPfdClearEnd& e, int axis, long long across, long long p0, long long p1) const;
     long long Heuristic(uint32_t i, uint32_t j, int dir) const;
-    int FindOrAdd(uint64_t key, uint32_t i, uint32_t j, int dir);
+    int FindOrAdd(uint32_t node, uint32_t i, uint32_t j, int dir);
     size_t SlotOf(uint64_t key) const;
     void ClearStates();
     void TracePath(int goal);
@@ -98,6 +103,12 @@ private:
     uint32_t si = 0, sj = 0, ti = 0, tj = 0;
     int startMask = 15, arriveMask = 15;
     bool inflate = false;
+    // Large windows are searched over their sparse graph.
+    bool sparse = false;
+    CPfdClearSparseGraph graph;
+    std::vector<CPfdClearLineSpan> spans[2];
+    std::vector<long long> spanCoords[2];  // the line of each span, until the lines are numbered
+    std::vector<const CPfdClearBox*> windowBoxes;
     std::vector<Rec> recs;
     std::vector<HeapItem> heap;
     // Open addressing from state key to state record.

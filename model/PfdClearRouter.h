@@ -45,11 +45,17 @@
 // box grown by a margin and is grown once more when a cheaper route might
 // leave it; the route returned is then the cheapest over all orthogonal routes
 // with integer coordinates in the group.  A window of more than 16384 grid
-// nodes (a long route across a busy drawing) is searched once, on its grid
-// without the spacing lines (nearness is then charged by whether an edge's
-// middle is near) and with the heuristic raised by a sixteenth: its route
-// costs at most 17/16 of the cheapest route on that grid, found without
-// sweeping the many nearly equal routes of a long stretch.  The same drawing
+// nodes (a long route across a busy drawing) is searched once, over a sparse
+// graph and with the heuristic raised by a sixteenth.  The sparse graph keeps
+// each line only where it can matter: box sides moved out by the shell, port
+// lines and the window's border run from where they arise to the next box
+// interior; box faces only along the box and its shell band, and stored
+// segment lines only along the segment (and their ends only within the
+// spacing).  Every point where the cost can change along a line is still a
+// node, so edge costs stay exact, and on a drawing full of blocks the graph
+// has a few nodes of every hundred of the full grid.  The route costs at most
+// 17/16 of the cheapest route on that graph, found without sweeping the many
+// nearly equal routes of a long stretch.  The same drawing
 // and request give the same route on every platform.
 //
 // Bad input never crashes: an unknown port or group, a null array, a port not

@@ -224,22 +224,34 @@ TEST_F(ClearRouterTest, RoutesStayInTheirGroup) {
 // A host's session on random drawings: routes between random ports, each
 // stored in the segment index before the next.  Every route obeys the rules,
 // a second router on a copy of the drawing finds the same routes, and routing
-// changes nothing in the drawing.
+// changes nothing in the drawing.  The large drawings have windows past the
+// size searched over the full grid, so their long routes run on the sparse
+// graph.
+struct SessionCase {
+    unsigned seed;
+    int size, shell, blocks, segs, steps;
+};
+const SessionCase kSessions[] = {
+    {1, 400, 6, 14, 6, 20}, {2, 400, 6, 14, 6, 20},     {3, 400, 6, 14, 6, 20},
+    {4, 400, 6, 14, 6, 20}, {5, 2400, 10, 160, 40, 30}, {6, 3000, 4, 220, 60, 30},
+};
+
 TEST(ClearRouterProperty, RandomDrawingsGiveLawfulRepeatableRoutes) {
-    for (unsigned seed = 1; seed <= 4; ++seed) {
-        std::mt19937 rng(seed);
-        TestDrawing d(0, 0, 400, 400, 6);
-        clearcheck::RandomDrawing rd = clearcheck::Populate(d, rng, 400, 14, 6);
+    for (const SessionCase& c : kSessions) {
+        std::mt19937 rng(c.seed);
+        TestDrawing d(0, 0, c.size, c.size, c.shell);
+        clearcheck::RandomDrawing rd = clearcheck::Populate(d, rng, c.size, c.blocks, c.segs);
         CPfdClearRouter router(&d);
-        router.AddKeepOutBox(190, 190, 210, 205);
-        const std::vector<Box> boxes = clearcheck::Boxes(d, {Box{190, 190, 210, 205}});
+        const int mid = c.size / 2;
+        router.AddKeepOutBox(mid - 10, mid - 10, mid + 10, mid + 5);
+        const std::vector<Box> boxes = clearcheck::Boxes(d, {Box{mid - 10, mid - 10, mid + 10, mid + 5}});
         std::uniform_int_distribution<size_t> port(0, rd.ports.size() - 1);
-        for (int step = 0; step < 20; ++step) {
+        for (int step = 0; step < c.steps; ++step) {
             const int a = rd.ports[port(rng)], b = rd.ports[port(rng)];
             if (a == b) continue;
             TestDrawing copy(d);
             CPfdClearRouter fresh(&copy);
-            fresh.AddKeepOutBox(210, 205, 190, 190);
+            fresh.AddKeepOutBox(mid + 10, mid + 5, mid - 10, mid - 10);
             int xs[256], ys[256], n = 0, xs2[256], ys2[256], n2 = 0;
             const int r = router.RoutePorts(a, b, 256, n, xs, ys, 0);
             const int r2 = fresh.RoutePorts(a, b, 256, n2, xs2, ys2, 0);
@@ -253,7 +265,8 @@ TEST(ClearRouterProperty, RandomDrawingsGiveLawfulRepeatableRoutes) {
             route.x.assign(xs, xs + n);
             route.y.assign(ys, ys + n);
             EXPECT_TRUE(clearcheck::RouteObeysRules(route, clearcheck::PortEnd(d, a),
-                                                    clearcheck::PortEnd(d, b), boxes, Box{0, 0, 400, 400}))
+                                                    clearcheck::PortEnd(d, b), boxes,
+                                                    Box{0, 0, c.size, c.size}))
                 << clearcheck::Describe(route, clearcheck::PortEnd(d, a), clearcheck::PortEnd(d, b), boxes);
             // Routing changed nothing: the copy still equals the drawing.
             ASSERT_EQ(d.numVertSegs, copy.numVertSegs);
@@ -261,7 +274,7 @@ TEST(ClearRouterProperty, RandomDrawingsGiveLawfulRepeatableRoutes) {
             EXPECT_EQ(0, std::memcmp(d.vertSegList, copy.vertSegList, sizeof(CPfdSegment) * d.numVertSegs));
             EXPECT_TRUE(DrawingInvariantsHold(d));
             for (int k = 0; k + 1 < n; ++k)
-                d.AddNewStreamSegment(step + 10, xs[k], ys[k], xs[k + 1], ys[k + 1]);
+                d.AddNewStreamSegment(c.segs + step, xs[k], ys[k], xs[k + 1], ys[k + 1]);
         }
     }
 }
