@@ -13,10 +13,13 @@ const int kDy[4] = {0, 0, 1, -1};
 const long long kMarginShells = 6;
 const long long kMarginConstant = 100;
 
-// Windows of more grid nodes than this are searched over their sparse graph
-// with the heuristic inflated by this divisor.
+// Windows of more grid nodes than this are searched over their sparse graph:
+// first with the heuristic inflated by this divisor, then exactly within a
+// corridor this many shells plus a constant wide round that first route.
 const uint64_t kExactNodes = 1 << 14;
-const long long kInflation = 16;
+const long long kInflation = 4;
+const long long kCorridorShells = 64;
+const long long kCorridorConstant = 200;
 
 // Windows of up to this many states keep them in plain arrays.
 const uint64_t kDenseStates = 1 << 22;
@@ -120,6 +123,9 @@ int CPfdClearSearch::Run(const CPfdClearScene& sc, const CPfdClearEnd& src, cons
     const long long manhattan = Abs(src.x - sink.x) + Abs(src.y - sink.y);
     const long long loX = std::min(src.x, sink.x), hiX = std::max(src.x, sink.x);
     const long long loY = std::min(src.y, sink.y), hiY = std::max(src.y, sink.y);
+    const int leavingBends =
+        std::max(2, MinBends(Sign(sink.x - src.x), Sign(sink.y - src.y), kDirNone, startMask, arriveMask));
+    const long long leaving = AddSat(manhattan, MulSat(leavingBends, ClearCost::kBend));
     long long margin = kMarginShells * (sc.Shell() + sc.Spacing()) + kMarginConstant;
     while (true) {
         const Window w{std::max(sc.LoX(), loX - margin), std::max(sc.LoY(), loY - margin),
@@ -135,15 +141,16 @@ int CPfdClearSearch::Run(const CPfdClearScene& sc, const CPfdClearEnd& src, cons
         // An inflated search promises no optimum, so there is none to prove.
         if (inflate) return 1;
         // A route that leaves the window reaches beyond one of its sides that
-        // is not the frame's, and is at least that long.
+        // is not the frame's, and is at least that long; it turns back, so it
+        // bends at least twice, and at least as often as any route must.
         long long outside = ClearCost::kCap;
         if (w.loX > sc.LoX()) outside = std::min(outside, 2 * (loX - w.loX + 1));
         if (w.hiX < sc.HiX()) outside = std::min(outside, 2 * (w.hiX + 1 - hiX));
         if (w.loY > sc.LoY()) outside = std::min(outside, 2 * (loY - w.loY + 1));
         if (w.hiY < sc.HiY()) outside = std::min(outside, 2 * (w.hiY + 1 - hiY));
-        if (cost <= AddSat(manhattan, outside)) return 1;
+        if (cost <= AddSat(leaving, outside)) return 1;
         margin =
-            std::max(margin > ClearCost::kCap / 2 ? ClearCost::kCap : margin * 2, (cost - manhattan) / 2 + 1);
+            std::max(margin > ClearCost::kCap / 2 ? ClearCost::kCap : margin * 2, (cost - leaving) / 2 + 1);
     }
 }
 
@@ -321,14 +328,14 @@ long long CPfdClearSearch::Heuristic(uint32_t i, uint32_t j, int dir) const {
 
 void CPfdClearSearch::ClearStates() {
     recs.clear();
-    heap.clear();
+    heap.Clear();
     // A slot is in use only when it carries the current stamp: nothing to wipe.
     if (++slotStamp == 0) {
-        std::fill(slotStamps.begin(), slotStamps.end(), 0);
+        for (Slot& slot : slots) slot.stamp = 0;
         slotStamp = 1;
     }
     if (++denseStamp == 0) {
-        std::fill(denseStamps.begin(), denseStamps.end(), 0);
+        for (DenseSlot& slot : denseSlots) slot.stamp = 0;
         denseStamp = 1;
     }
 }
@@ -338,44 +345,42 @@ size_t CPfdClearSearch::SlotOf(uint64_t key) const {
     return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> slotShift);
 }
 
+int CPfdClearSearch::NewRec(uint32_t node, uint32_t i, uint32_t j, int dir) {
+    recs.push_back(Rec{ClearCost::kCap, -1, node, i, j, static_cast<uint8_t>(dir), false});
+    return static_cast<int>(recs.size()) - 1;
+}
+
 int CPfdClearSearch::FindOrAdd(uint32_t node, uint32_t i, uint32_t j, int dir) {
     const uint64_t key = static_cast<uint64_t>(node) * 5 + static_cast<uint64_t>(dir);
     if (dense) {
-        if (denseStamps[key] == denseStamp) return denseRecs[key];
-        denseStamps[key] = denseStamp;
-        denseRecs[key] = static_cast<int>(recs.size());
-        recs.push_back(Rec{ClearCost::kCap, -1, node, i, j, static_cast<uint8_t>(dir), false});
-        return static_cast<int>(recs.size()) - 1;
+        DenseSlot& slot = denseSlots[key];
+        if (slot.stamp == denseStamp) return slot.rec;
+        slot.stamp = denseStamp;
+        slot.rec = NewRec(node, i, j, dir);
+        return slot.rec;
     }
-    if (recs.size() * 2 >= slotKeys.size()) {
+    if (recs.size() * 2 >= slots.size()) {
         // Grow the table and re-enter every state.
-        const size_t n = std::max<size_t>(1 << 12, slotKeys.size() * 2);
+        const size_t n = std::max<size_t>(1 << 12, slots.size() * 2);
         slotShift = 64;
         for (size_t v = n; v > 1; v >>= 1) --slotShift;
-        slotKeys.assign(n, 0);
-        slotRecs.assign(n, -1);
-        slotStamps.assign(n, 0);
+        slots.assign(n, Slot{0, -1, 0});
         slotStamp = 1;
         for (size_t r = 0; r < recs.size(); ++r) {
             const uint64_t k = static_cast<uint64_t>(recs[r].node) * 5 + recs[r].dir;
             size_t h = SlotOf(k);
-            while (slotStamps[h] == slotStamp) h = (h + 1) & (n - 1);
-            slotKeys[h] = k;
-            slotRecs[h] = static_cast<int>(r);
-            slotStamps[h] = slotStamp;
+            while (slots[h].stamp == slotStamp) h = (h + 1) & (n - 1);
+            slots[h] = Slot{k, static_cast<int>(r), slotStamp};
         }
     }
-    const size_t mask = slotKeys.size() - 1;
+    const size_t mask = slots.size() - 1;
     size_t h = SlotOf(key);
-    while (slotStamps[h] == slotStamp) {
-        if (slotKeys[h] == key) return slotRecs[h];
+    while (slots[h].stamp == slotStamp) {
+        if (slots[h].key == key) return slots[h].rec;
         h = (h + 1) & mask;
     }
-    slotKeys[h] = key;
-    slotRecs[h] = static_cast<int>(recs.size());
-    slotStamps[h] = slotStamp;
-    recs.push_back(Rec{ClearCost::kCap, -1, node, i, j, static_cast<uint8_t>(dir), false});
-    return static_cast<int>(recs.size()) - 1;
+    slots[h] = Slot{key, NewRec(node, i, j, dir), slotStamp};
+    return slots[h].rec;
 }
 
 uint32_t CPfdClearSearch::NextNode(const Rec& cur, int d, uint32_t& ni, uint32_t& nj) const {
@@ -398,11 +403,10 @@ uint32_t CPfdClearSearch::NextNode(const Rec& cur, int d, uint32_t& ni, uint32_t
 
 int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
     CollectLines(w);
-    // A window past kExactNodes is searched over its sparse graph, with the
-    // heuristic inflated: the route found may then cost up to 1/kInflation
-    // of the remaining distance more than the cheapest on that graph, but
-    // the search heads for the target instead of sweeping the whole plateau
-    // of equally long routes.
+    // A window past kExactNodes is searched over its sparse graph, twice:
+    // first with the heuristic inflated, which heads for the target instead
+    // of sweeping the whole plateau of nearly equal routes, then exactly
+    // within a corridor round that first route.
     sparse = static_cast<uint64_t>(lines[0].size()) * lines[1].size() > kExactNodes;
     inflate = sparse;
     if (sparse) graph.Build(lines[0], lines[1], spans, windowBoxes);
@@ -415,39 +419,46 @@ int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
     sj = indexOf(ys, ends[0].y);
     ti = indexOf(xs, ends[1].x);
     tj = indexOf(ys, ends[1].y);
-    const uint32_t nxi = static_cast<uint32_t>(xs.size());
-    const uint32_t startNode = sparse ? graph.NodeAt(si, sj) : sj * nxi + si;
+    const uint32_t startNode = sparse ? graph.NodeAt(si, sj) : sj * static_cast<uint32_t>(xs.size()) + si;
     if (startNode == CPfdClearSparseGraph::kNone) return 0;
+    corridor.clear();
+    if (!sparse) return Search(startNode, 0, maxNodes);
+    const int first = Search(startNode, kInflation, maxNodes);
+    if (first <= 0) return first;
+    const long long reach = kCorridorShells * scene->Shell() + kCorridorConstant;
+    for (size_t k = 0; k + 1 < pathX.size(); ++k)
+        corridor.push_back(
+            Window{std::min(pathX[k], pathX[k + 1]) - reach, std::min(pathY[k], pathY[k + 1]) - reach,
+                   std::max(pathX[k], pathX[k + 1]) + reach, std::max(pathY[k], pathY[k + 1]) + reach});
+    return Search(startNode, 0, maxNodes);
+}
 
+bool CPfdClearSearch::InCorridor(long long x, long long y) const {
+    for (const Window& c : corridor)
+        if (c.loX <= x && x <= c.hiX && c.loY <= y && y <= c.hiY) return true;
+    return false;
+}
+
+int CPfdClearSearch::Search(uint32_t startNode, long long inflation, long long maxNodes) {
+    const std::vector<long long>& xs = lines[0];
+    const std::vector<long long>& ys = lines[1];
+    const uint32_t nxi = static_cast<uint32_t>(xs.size());
     // Small graphs address their states directly, large ones through the
     // hash table.
     const uint64_t numStates = (sparse ? graph.NumNodes() : static_cast<uint64_t>(nxi) * ys.size()) * 5;
     dense = numStates <= kDenseStates;
-    if (dense && denseStamps.size() < numStates) {
-        denseStamps.resize(numStates, 0);
-        denseRecs.resize(numStates, -1);
-    }
+    if (dense && denseSlots.size() < numStates) denseSlots.resize(numStates, DenseSlot{0, -1});
     ClearStates();
-    auto less = [](const HeapItem& a, const HeapItem& b) {
-        // std heap keeps the largest on top: "a below b" when a is worse.
-        if (a.f != b.f) return a.f > b.f;
-        if (a.g != b.g) return a.g < b.g;
-        return a.key > b.key;
-    };
     auto push = [&](int rec) {
         const Rec& r = recs[rec];
         const long long h = Heuristic(r.i, r.j, r.dir);
-        heap.push_back(HeapItem{AddSat(r.g, inflate ? AddSat(h, h / kInflation) : h), r.g,
-                                static_cast<uint64_t>(r.node) * 5 + r.dir, rec});
-        std::push_heap(heap.begin(), heap.end(), less);
+        heap.Push(CPfdClearQueue::Item{AddSat(r.g, inflation > 0 ? AddSat(h, h / inflation) : h), r.g, rec});
     };
     const int start = FindOrAdd(startNode, si, sj, kDirNone);
     recs[start].g = 0;
     push(start);
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), less);
-        const HeapItem top = heap.back();
-        heap.pop_back();
+    while (!heap.Empty()) {
+        const CPfdClearQueue::Item top = heap.Pop();
         Rec cur = recs[top.rec];
         if (cur.closed || top.g != cur.g) continue;
         recs[top.rec].closed = true;
@@ -462,6 +473,7 @@ int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
             uint32_t ni = 0, nj = 0;
             const uint32_t nextNode = NextNode(cur, d, ni, nj);
             if (nextNode == CPfdClearSparseGraph::kNone) continue;
+            if (!corridor.empty() && !InCorridor(xs[ni], ys[nj])) continue;
             const bool alongX = d < 2;
             const long long from = alongX ? xs[cur.i] : ys[cur.j], to = alongX ? xs[ni] : ys[nj];
             const long long edge = EdgeCost(alongX ? ys[cur.j] : xs[cur.i], std::min(from, to),

@@ -8,13 +8,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "clearroute/PfdClearQueue.h"
 #include "clearroute/PfdClearScene.h"
 #include "clearroute/PfdClearSparseGraph.h"
 
 // The weights of the route cost, all integers.
 namespace ClearCost {
 const long long kLength = 1;             // a unit of length
-const long long kBend = 70;              // a bend
+const long long kBend = 200;             // a bend
 const long long kCrossing = 16;          // a stored segment crossed
 const long long kNear = 1;               // a unit run beside a stored segment, nearer than the spacing
 const long long kOverlap = 1LL << 16;    // a unit run on a stored segment
@@ -66,13 +67,12 @@ private:
         uint8_t dir;
         bool closed;
     };
-    struct HeapItem {
-        long long f, g;
-        uint64_t key;
-        int rec;
-    };
 
     int SearchWindow(const Window& w, long long maxNodes);
+    // A* over the window's graph from startNode, with the heuristic raised
+    // by 1/inflation (0: exact), within the corridor when there is one.
+    int Search(uint32_t startNode, long long inflation, long long maxNodes);
+    bool InCorridor(long long x, long long y) const;
     // The window's grid lines; the stretch that makes each line a line goes
     // to spans[axis], and the boxes that may meet the window to windowBoxes.
     void CollectLines(const Window& w);
@@ -93,6 +93,7 @@ private:
     bool OnOutwardRay(const CPfdClearEnd& e, int axis, long long across, long long p0, long long p1) const;
     long long Heuristic(uint32_t i, uint32_t j, int dir) const;
     int FindOrAdd(uint32_t node, uint32_t i, uint32_t j, int dir);
+    int NewRec(uint32_t node, uint32_t i, uint32_t j, int dir);
     size_t SlotOf(uint64_t key) const;
     void ClearStates();
     void TracePath(int goal);
@@ -103,6 +104,7 @@ private:
     uint32_t si = 0, sj = 0, ti = 0, tj = 0;
     int startMask = 15, arriveMask = 15;
     bool inflate = false;
+    std::vector<Window> corridor;
     // Large windows are searched over their sparse graph.
     bool sparse = false;
     CPfdClearSparseGraph graph;
@@ -110,17 +112,24 @@ private:
     std::vector<long long> spanCoords[2];  // the line of each span, until the lines are numbered
     std::vector<const CPfdClearBox*> windowBoxes;
     std::vector<Rec> recs;
-    std::vector<HeapItem> heap;
-    // Open addressing from state key to state record.
-    std::vector<uint64_t> slotKeys;
-    std::vector<int> slotRecs;
-    std::vector<uint32_t> slotStamps;
+    CPfdClearQueue heap;
+    // Open addressing from state key to state record; a slot is in use when
+    // it carries the current stamp.
+    struct Slot {
+        uint64_t key;
+        int rec;
+        uint32_t stamp;
+    };
+    std::vector<Slot> slots;
     uint32_t slotStamp = 0;
-    // The same for small windows, indexed by state key.
+    // The same for small graphs, indexed by state key.
+    struct DenseSlot {
+        uint32_t stamp;
+        int rec;
+    };
     bool dense = false;
-    std::vector<uint32_t> denseStamps;
+    std::vector<DenseSlot> denseSlots;
     uint32_t denseStamp = 0;
-    std::vector<int> denseRecs;
     int slotShift = 64;
     std::vector<int> boxStamp, segStamp;
     int stamp = 0;
