@@ -18,6 +18,10 @@ public:
     };
 
     void Clear() { items.clear(); }
+    // Gives back the storage when it holds more than maxBytes.
+    void Trim(size_t maxBytes) {
+        if (items.capacity() * sizeof(Item) > maxBytes) std::vector<Item>().swap(items);
+    }
     bool Empty() const { return items.empty(); }
     void Push(const Item& item) {
         items.push_back(item);

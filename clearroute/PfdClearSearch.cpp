@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 namespace {
 
@@ -108,6 +109,27 @@ int CPfdClearSearch::MinBends(int sx, int sy, int h, int startMaskIn, int arrive
 
 int CPfdClearSearch::Run(const CPfdClearScene& sc, const CPfdClearEnd& src, const CPfdClearEnd& sink,
                          long long maxNodes) {
+    const int r = RunWindows(sc, src, sink, maxNodes);
+    Trim();
+    return r;
+}
+
+void CPfdClearSearch::Trim() {
+    // What one long route across a huge drawing needed is not kept for the
+    // next: past this many bytes a buffer is given back.
+    const size_t kKeepBytes = size_t(1) << 26;
+    auto trim = [kKeepBytes](auto& v) {
+        if (v.capacity() * sizeof(v[0]) > kKeepBytes) std::decay_t<decltype(v)>().swap(v);
+    };
+    trim(recs);
+    trim(slots);
+    trim(denseSlots);
+    heap.Trim(kKeepBytes);
+    graph.Trim(kKeepBytes);
+}
+
+int CPfdClearSearch::RunWindows(const CPfdClearScene& sc, const CPfdClearEnd& src, const CPfdClearEnd& sink,
+                                long long maxNodes) {
     scene = &sc;
     ends[0] = src;
     ends[1] = sink;

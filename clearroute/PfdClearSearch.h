@@ -56,6 +56,11 @@ public:
     long long expanded = 0;
 
 private:
+    int RunWindows(const CPfdClearScene& scene, const CPfdClearEnd& src, const CPfdClearEnd& sink,
+                   long long maxNodes);
+    // Gives back buffers a huge search grew.
+    void Trim();
+
     struct Window {
         long long loX, loY, hiX, hiY;
     };

@@ -157,3 +157,9 @@ uint32_t CPfdClearSparseGraph::Neighbor(uint32_t node, int d) const {
     if (d == 3 && p > colFirst[i]) next = colNodes[p - 1];
     return next != kNone && nodeColStretch[next] == nodeColStretch[node] ? next : kNone;
 }
+
+void CPfdClearSparseGraph::Trim(size_t maxBytes) {
+    if (nodeI.capacity() * sizeof(uint32_t) * 7 + kept[0].stretches.capacity() * sizeof(Stretch) <= maxBytes)
+        return;
+    *this = CPfdClearSparseGraph();
+}

@@ -35,6 +35,9 @@ public:
     void Build(const std::vector<long long>& xs, const std::vector<long long>& ys,
                std::vector<CPfdClearLineSpan> spans[2], const std::vector<const CPfdClearBox*>& boxes);
 
+    // Gives back the storage of a graph of more than maxBytes.
+    void Trim(size_t maxBytes);
+
     size_t NumNodes() const { return nodeI.size(); }
     uint32_t I(uint32_t node) const { return nodeI[node]; }
     uint32_t J(uint32_t node) const { return nodeJ[node]; }
