@@ -100,6 +100,8 @@ const BendTable& Bends() {
 
 int CPfdClearSearch::MinBends(int sx, int sy, int h, int startMaskIn, int arriveMaskIn) {
     const BendTable& t = Bends();
+    // At the target, arrived in an allowed direction: done.
+    if (sx == 0 && sy == 0 && h != kDirNone && (arriveMaskIn & (1 << h))) return 0;
     if (h != kDirNone) return t.v[sx + 1][sy + 1][h][arriveMaskIn & 15];
     int best = 99;
     for (int d = 0; d < 4; ++d)
@@ -444,15 +446,17 @@ int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
     const uint32_t startNode = sparse ? graph.NodeAt(si, sj) : sj * static_cast<uint32_t>(xs.size()) + si;
     if (startNode == CPfdClearSparseGraph::kNone) return 0;
     corridor.clear();
-    if (!sparse) return Search(startNode, 0, maxNodes);
-    const int first = Search(startNode, kInflation, maxNodes);
+    if (!sparse) return Search(startNode, 0, ClearCost::kCap, maxNodes);
+    const int first = Search(startNode, kInflation, ClearCost::kCap, maxNodes);
     if (first <= 0) return first;
     const long long reach = kCorridorShells * scene->Shell() + kCorridorConstant;
     for (size_t k = 0; k + 1 < pathX.size(); ++k)
         corridor.push_back(
             Window{std::min(pathX[k], pathX[k + 1]) - reach, std::min(pathY[k], pathY[k + 1]) - reach,
                    std::max(pathX[k], pathX[k + 1]) + reach, std::max(pathY[k], pathY[k + 1]) + reach});
-    return Search(startNode, 0, maxNodes);
+    // The first route lies in the corridor, so the cheapest there costs no
+    // more than it does.
+    return Search(startNode, 0, cost, maxNodes);
 }
 
 bool CPfdClearSearch::InCorridor(long long x, long long y) const {
@@ -461,7 +465,7 @@ bool CPfdClearSearch::InCorridor(long long x, long long y) const {
     return false;
 }
 
-int CPfdClearSearch::Search(uint32_t startNode, long long inflation, long long maxNodes) {
+int CPfdClearSearch::Search(uint32_t startNode, long long inflation, long long bound, long long maxNodes) {
     const std::vector<long long>& xs = lines[0];
     const std::vector<long long>& ys = lines[1];
     const uint32_t nxi = static_cast<uint32_t>(xs.size());
@@ -471,14 +475,12 @@ int CPfdClearSearch::Search(uint32_t startNode, long long inflation, long long m
     dense = numStates <= kDenseStates;
     if (dense && denseSlots.size() < numStates) denseSlots.resize(numStates, DenseSlot{0, -1});
     ClearStates();
-    auto push = [&](int rec) {
-        const Rec& r = recs[rec];
-        const long long h = Heuristic(r.i, r.j, r.dir);
-        heap.Push(CPfdClearQueue::Item{AddSat(r.g, inflation > 0 ? AddSat(h, h / inflation) : h), r.g, rec});
+    auto estimate = [inflation](long long g, long long h) {
+        return AddSat(g, inflation > 0 ? AddSat(h, h / inflation) : h);
     };
     const int start = FindOrAdd(startNode, si, sj, kDirNone);
     recs[start].g = 0;
-    push(start);
+    heap.Push(CPfdClearQueue::Item{estimate(0, Heuristic(si, sj, kDirNone)), 0, start});
     while (!heap.Empty()) {
         const CPfdClearQueue::Item top = heap.Pop();
         Rec cur = recs[top.rec];
@@ -504,11 +506,14 @@ int CPfdClearSearch::Search(uint32_t startNode, long long inflation, long long m
             long long g = AddSat(cur.g, edge);
             if (cur.dir != kDirNone && cur.dir != d) g = AddSat(g, ClearCost::kBend);
             if (cur.dir == d) g = AddSat(g, MulSat(CrossingsAt(cur.i, cur.j, d / 2), ClearCost::kCrossing));
+            // A state whose every route costs more than the bound is left out.
+            const long long f = estimate(g, Heuristic(ni, nj, d));
+            if (f > bound) continue;
             const int next = FindOrAdd(nextNode, ni, nj, d);
             if (recs[next].closed || recs[next].g <= g) continue;
             recs[next].g = g;
             recs[next].parent = top.rec;
-            push(next);
+            heap.Push(CPfdClearQueue::Item{f, g, next});
         }
     }
     return 0;

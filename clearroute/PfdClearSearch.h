@@ -75,8 +75,9 @@ private:
 
     int SearchWindow(const Window& w, long long maxNodes);
     // A* over the window's graph from startNode, with the heuristic raised
-    // by 1/inflation (0: exact), within the corridor when there is one.
-    int Search(uint32_t startNode, long long inflation, long long maxNodes);
+    // by 1/inflation (0: exact), within the corridor when there is one, and
+    // without the states whose estimate exceeds bound.
+    int Search(uint32_t startNode, long long inflation, long long bound, long long maxNodes);
     bool InCorridor(long long x, long long y) const;
     // The window's grid lines; the stretch that makes each line a line goes
     // to spans[axis], and the boxes that may meet the window to windowBoxes.

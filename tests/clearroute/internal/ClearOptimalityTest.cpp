@@ -115,13 +115,19 @@ INSTANTIATE_TEST_SUITE_P(SmallDrawings, ClearOptimality, ::testing::ValuesIn(kCa
 // The fewest-bends table against a search over an open grid: from every
 // heading to targets up to two steps away in each axis, arriving in every set
 // of allowed directions.  Equal, so the heuristic is as tight as it can be
-// without looking at obstacles, and never above a real route's bends.
+// without looking at obstacles, and never above a real route's bends.  At the
+// target itself an allowed heading needs nothing more (the search's goal
+// state must not look dearer than it is), and any other heading a way out
+// and back.
 TEST(ClearHeuristic, BendBoundIsTheFewestBendsOnAnOpenGrid) {
     for (int tx = -2; tx <= 2; ++tx)
         for (int ty = -2; ty <= 2; ++ty) {
-            if (tx == 0 && ty == 0) continue;
             for (int h = 0; h < 4; ++h)
                 for (int arrive = 1; arrive < 16; ++arrive) {
+                    if (tx == 0 && ty == 0 && (arrive & (1 << h))) {
+                        EXPECT_EQ(CPfdClearSearch::MinBends(0, 0, h, 15, arrive), 0);
+                        continue;
+                    }
                     // Fewest bends by breadth-first search on states (x, y, heading) in a 9 x 9 box.
                     int dist[9][9][4];
                     for (auto& a : dist)
