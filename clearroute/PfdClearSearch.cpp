@@ -14,13 +14,10 @@ const int kDy[4] = {0, 0, 1, -1};
 const long long kMarginShells = 6;
 const long long kMarginConstant = 100;
 
-// Windows of more grid nodes than this are searched over their sparse graph:
-// first with the heuristic inflated by this divisor, then exactly within a
-// corridor this many shells plus a constant wide round that first route.
+// Windows of more grid nodes than this are searched over their sparse graph
+// with the heuristic inflated by this divisor.
 const uint64_t kExactNodes = 1 << 14;
-const long long kInflation = 4;
-const long long kCorridorShells = 64;
-const long long kCorridorConstant = 200;
+const long long kInflation = 16;
 
 // Windows of up to this many states keep them in plain arrays.
 const uint64_t kDenseStates = 1 << 22;
@@ -427,10 +424,11 @@ uint32_t CPfdClearSearch::NextNode(const Rec& cur, int d, uint32_t& ni, uint32_t
 
 int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
     CollectLines(w);
-    // A window past kExactNodes is searched over its sparse graph, twice:
-    // first with the heuristic inflated, which heads for the target instead
-    // of sweeping the whole plateau of nearly equal routes, then exactly
-    // within a corridor round that first route.
+    // A window past kExactNodes is searched over its sparse graph with the
+    // heuristic inflated: the route found may then cost up to 1/kInflation
+    // of the remaining distance more than the cheapest on that graph, but the
+    // search heads for the target instead of sweeping the whole plateau of
+    // nearly equal routes of a long stretch.
     sparse = static_cast<uint64_t>(lines[0].size()) * lines[1].size() > kExactNodes;
     inflate = sparse;
     if (sparse) graph.Build(lines[0], lines[1], spans, windowBoxes);
@@ -445,27 +443,10 @@ int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
     tj = indexOf(ys, ends[1].y);
     const uint32_t startNode = sparse ? graph.NodeAt(si, sj) : sj * static_cast<uint32_t>(xs.size()) + si;
     if (startNode == CPfdClearSparseGraph::kNone) return 0;
-    corridor.clear();
-    if (!sparse) return Search(startNode, 0, ClearCost::kCap, maxNodes);
-    const int first = Search(startNode, kInflation, ClearCost::kCap, maxNodes);
-    if (first <= 0) return first;
-    const long long reach = kCorridorShells * scene->Shell() + kCorridorConstant;
-    for (size_t k = 0; k + 1 < pathX.size(); ++k)
-        corridor.push_back(
-            Window{std::min(pathX[k], pathX[k + 1]) - reach, std::min(pathY[k], pathY[k + 1]) - reach,
-                   std::max(pathX[k], pathX[k + 1]) + reach, std::max(pathY[k], pathY[k + 1]) + reach});
-    // The first route lies in the corridor, so the cheapest there costs no
-    // more than it does.
-    return Search(startNode, 0, cost, maxNodes);
+    return Search(startNode, sparse ? kInflation : 0, maxNodes);
 }
 
-bool CPfdClearSearch::InCorridor(long long x, long long y) const {
-    for (const Window& c : corridor)
-        if (c.loX <= x && x <= c.hiX && c.loY <= y && y <= c.hiY) return true;
-    return false;
-}
-
-int CPfdClearSearch::Search(uint32_t startNode, long long inflation, long long bound, long long maxNodes) {
+int CPfdClearSearch::Search(uint32_t startNode, long long inflation, long long maxNodes) {
     const std::vector<long long>& xs = lines[0];
     const std::vector<long long>& ys = lines[1];
     const uint32_t nxi = static_cast<uint32_t>(xs.size());
@@ -497,7 +478,6 @@ int CPfdClearSearch::Search(uint32_t startNode, long long inflation, long long b
             uint32_t ni = 0, nj = 0;
             const uint32_t nextNode = NextNode(cur, d, ni, nj);
             if (nextNode == CPfdClearSparseGraph::kNone) continue;
-            if (!corridor.empty() && !InCorridor(xs[ni], ys[nj])) continue;
             const bool alongX = d < 2;
             const long long from = alongX ? xs[cur.i] : ys[cur.j], to = alongX ? xs[ni] : ys[nj];
             const long long edge = EdgeCost(alongX ? ys[cur.j] : xs[cur.i], std::min(from, to),
@@ -506,14 +486,11 @@ int CPfdClearSearch::Search(uint32_t startNode, long long inflation, long long b
             long long g = AddSat(cur.g, edge);
             if (cur.dir != kDirNone && cur.dir != d) g = AddSat(g, ClearCost::kBend);
             if (cur.dir == d) g = AddSat(g, MulSat(CrossingsAt(cur.i, cur.j, d / 2), ClearCost::kCrossing));
-            // A state whose every route costs more than the bound is left out.
-            const long long f = estimate(g, Heuristic(ni, nj, d));
-            if (f > bound) continue;
             const int next = FindOrAdd(nextNode, ni, nj, d);
             if (recs[next].closed || recs[next].g <= g) continue;
             recs[next].g = g;
             recs[next].parent = top.rec;
-            heap.Push(CPfdClearQueue::Item{f, g, next});
+            heap.Push(CPfdClearQueue::Item{estimate(g, Heuristic(ni, nj, d)), g, next});
         }
     }
     return 0;

@@ -15,7 +15,7 @@
 // The weights of the route cost, all integers.
 namespace ClearCost {
 const long long kLength = 1;             // a unit of length
-const long long kBend = 200;             // a bend
+const long long kBend = 500;             // a bend
 const long long kCrossing = 16;          // a stored segment crossed
 const long long kNear = 1;               // a unit run beside a stored segment, nearer than the spacing
 const long long kOverlap = 1LL << 16;    // a unit run on a stored segment
@@ -75,10 +75,8 @@ private:
 
     int SearchWindow(const Window& w, long long maxNodes);
     // A* over the window's graph from startNode, with the heuristic raised
-    // by 1/inflation (0: exact), within the corridor when there is one, and
-    // without the states whose estimate exceeds bound.
-    int Search(uint32_t startNode, long long inflation, long long bound, long long maxNodes);
-    bool InCorridor(long long x, long long y) const;
+    // by 1/inflation (0: exact).
+    int Search(uint32_t startNode, long long inflation, long long maxNodes);
     // The window's grid lines; the stretch that makes each line a line goes
     // to spans[axis], and the boxes that may meet the window to windowBoxes.
     void CollectLines(const Window& w);
@@ -110,7 +108,6 @@ private:
     uint32_t si = 0, sj = 0, ti = 0, tj = 0;
     int startMask = 15, arriveMask = 15;
     bool inflate = false;
-    std::vector<Window> corridor;
     // Large windows are searched over their sparse graph.
     bool sparse = false;
     CPfdClearSparseGraph graph;

@@ -16,7 +16,7 @@
 // The route.  Each call finds the cheapest route under this cost, summed over
 // the route, all in 64-bit integers:
 //   - length: 1 a unit;
-//   - bends: 200 each;
+//   - bends: 500 each;
 //   - crossings: 16 for each stored segment the route crosses, a crossing
 //     being a point strictly inside both the route's segment and the stored one;
 //   - nearness: 1 a unit of the length a route segment shares, along its axis,
@@ -41,24 +41,22 @@
 // unit outside the ports' own blocks, and the window's border.  It is searched
 // with A* (state: grid node and the direction it was entered in; a heuristic
 // of remaining distance and the fewest bends still needed), ties broken by
-// larger cost so far, then by state number.  The window starts as the ends'
-// box grown by a margin and is grown once more when a cheaper route might
-// leave it; the route returned is then the cheapest over all orthogonal routes
-// with integer coordinates in the group.  A window of more than 16384 grid
-// nodes (a long route across a busy drawing) is searched over a sparse graph,
-// twice: first with the heuristic raised by a quarter, which heads for the
-// target instead of sweeping the many nearly equal routes of a long stretch,
-// then exactly within a corridor round that first route, 64 shells plus 200
-// wide on either side; the route is the cheapest on the sparse graph within
-// that corridor.  The sparse graph keeps each line only where it can matter:
-// box sides moved out by the shell, port lines and the window's border run
-// from where they arise to the next box interior; box faces only along the
-// box and its shell band, and stored segment lines only along the segment
-// (and their ends only within the spacing).  Every point where the cost can
-// change along a line is still a node, so edge costs stay exact, and on a
-// drawing full of blocks the graph has a few nodes of every hundred of the
-// full grid.  The same drawing
-// and request give the same route on every platform.
+// larger cost so far, then by the order states were reached.  The window
+// starts as the ends' box grown by a margin and is grown once more when a
+// cheaper route might leave it; the route returned is then the cheapest over
+// all orthogonal routes with integer coordinates in the group.  A window of
+// more than 16384 grid nodes (a long route across a busy drawing) is searched
+// once, over a sparse graph and with the heuristic raised by a sixteenth,
+// which heads for the target instead of sweeping the many nearly equal routes
+// of a long stretch: the route costs at most 17/16 of the cheapest on that
+// graph.  The sparse graph keeps each line only where it can matter: box sides
+// moved out by the shell, port lines and the window's border run from where
+// they arise to the next box interior; box faces only along the box and its
+// shell band, and stored segment lines only along the segment (and their ends
+// only within the spacing).  Every point where the cost can change along a
+// line is still a node, so edge costs stay exact, and on a drawing full of
+// blocks the graph has a few nodes of every hundred of the full grid.  The
+// same drawing and request give the same route on every platform.
 //
 // Bad input never crashes: an unknown port or group, a null array, a port not
 // on its block's face, an end inside a box or outside the group all give 0
