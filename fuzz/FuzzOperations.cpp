@@ -792,6 +792,33 @@ void OpClearRoute(Ctx& c) {
     CheckClearRoute(c, result, xs, ys, n, maxPoints, a, b, group);
 }
 
+// A grid of up to 8 by 8 blocks in one step, each with a port on one face,
+// so that short inputs build drawings busy enough for the clear router's
+// large windows.  Coordinates past int's range are left out.
+void OpBlockGrid(Ctx& c) {
+    const int g = c.Grp(), x0 = c.in.Coord(), y0 = c.in.Coord();
+    const int cols = 1 + c.in.Byte() % 8, rows = 1 + c.in.Byte() % 8;
+    const int pitch = 8 + c.in.Byte() % 120, size = 2 + 2 * (c.in.Byte() % 40);
+    const int side = -10 - c.in.Byte() % 4;
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < cols; ++k) {
+            const long long x = static_cast<long long>(x0) + static_cast<long long>(k) * pitch;
+            const long long y = static_cast<long long>(y0) + static_cast<long long>(r) * pitch;
+            if (x < INT_MIN / 2 || x > INT_MAX / 2 || y < INT_MIN / 2 || y > INT_MAX / 2) continue;
+            const int before = c.D().NumBlocks();
+            c.D().AddNewBlock(g, static_cast<int>(x), static_cast<int>(y), size, size);
+            if (c.D().NumBlocks() == before) continue;
+            const int half = size / 2;
+            const int px = side == -10   ? static_cast<int>(x) - half
+                           : side == -12 ? static_cast<int>(x) + half
+                                         : static_cast<int>(x);
+            const int py = side == -13   ? static_cast<int>(y) - half
+                           : side == -11 ? static_cast<int>(y) + half
+                                         : static_cast<int>(y);
+            c.D().AddNewPort(before, 0, side, px, py);
+        }
+}
+
 void OpClearKeepOut(Ctx& c) {
     if (c.in.Byte() % 4 == 0) {
         c.router.ClearKeepOutBoxes();
@@ -1409,6 +1436,7 @@ const NamedOp kOps[] = {
     {"BoundedRoutedLine", OpBoundedRoutedLine},
     {"ClearRoute", OpClearRoute},
     {"ClearKeepOut", OpClearKeepOut},
+    {"BlockGrid", OpBlockGrid},
 };
 
 const size_t kNumOps = sizeof kOps / sizeof kOps[0];
