@@ -12,7 +12,11 @@ long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b
 const long long kCellShells = 4;
 const long long kMinCellSize = 16;
 const long long kMaxCellSize = 64;
-const long long kMaxBuckets = 1 << 20;
+// The bucket grid has at most this many buckets per box and segment (and at
+// least kMinBuckets): rebuilding it then costs in proportion to what the
+// drawing holds, not to the area of its group, which may span int's range.
+const long long kBucketsPerItem = 128;
+const long long kMinBuckets = 1 << 12;
 
 }  // namespace
 
@@ -55,9 +59,11 @@ void CPfdClearScene::RebuildBuckets() {
     const long long width = std::max(1LL, frameHiX - frameLoX + 1);
     const long long height = std::max(1LL, frameHiY - frameLoY + 1);
     cellSize = std::min(kMaxCellSize, std::max(kMinCellSize, kCellShells * shell));
+    const long long items = static_cast<long long>(boxes.size() + segs.size());
+    const long long maxBuckets = std::max(kMinBuckets, kBucketsPerItem * items);
     while (true) {
         const long long cols = (width + cellSize - 1) / cellSize, rows = (height + cellSize - 1) / cellSize;
-        if (cols * rows <= kMaxBuckets) {
+        if (cols * rows <= maxBuckets) {
             numCols = static_cast<int>(cols);
             numRows = static_cast<int>(rows);
             break;
