@@ -85,15 +85,6 @@ void CPfdClearSparseGraph::KeepStretches(const std::vector<long long>& lines,
     kept.first[lines.size()] = static_cast<uint32_t>(kept.stretches.size());
 }
 
-uint32_t CPfdClearSparseGraph::StretchAt(const Kept& kept, uint32_t l, long long v) {
-    const auto begin = kept.stretches.begin() + kept.first[l],
-               end = kept.stretches.begin() + kept.first[l + 1];
-    // The first stretch ending at or after v holds it when it starts by v.
-    const auto it = std::partition_point(begin, end, [v](const Stretch& s) { return s.hi < v; });
-    if (it == end || it->lo > v) return kNone;
-    return static_cast<uint32_t>(it - kept.stretches.begin());
-}
-
 void CPfdClearSparseGraph::Build(const std::vector<long long>& xs, const std::vector<long long>& ys,
                                  std::vector<CPfdClearLineSpan> spans[2],
                                  const std::vector<const CPfdClearBox*>& boxes) {
@@ -104,21 +95,28 @@ void CPfdClearSparseGraph::Build(const std::vector<long long>& xs, const std::ve
     nodeRowStretch.clear();
     nodeColStretch.clear();
     rowFirst.assign(ys.size() + 1, 0);
-    std::vector<uint32_t> perColumn(xs.size() + 1, 0);
+    std::vector<uint32_t>& perColumn = scratch;
+    perColumn.assign(xs.size() + 1, 0);
+    // Rows go up in y, so each column's stretch holding the row only moves
+    // on: a cursor per column finds it.
+    cursor.assign(kept[0].first.begin(), kept[0].first.end() - 1);
     for (uint32_t j = 0; j < ys.size(); ++j) {
         rowFirst[j] = static_cast<uint32_t>(nodeI.size());
+        const long long y = ys[j];
         for (uint32_t s = kept[1].first[j]; s < kept[1].first[j + 1]; ++s) {
             const Stretch& row = kept[1].stretches[s];
             const auto first = std::lower_bound(xs.begin(), xs.end(), row.lo);
             const auto last = std::upper_bound(xs.begin(), xs.end(), row.hi);
             for (auto it = first; it < last; ++it) {
                 const uint32_t i = static_cast<uint32_t>(it - xs.begin());
-                const uint32_t column = StretchAt(kept[0], i, ys[j]);
-                if (column == kNone) continue;
+                uint32_t& c = cursor[i];
+                const uint32_t end = kept[0].first[i + 1];
+                while (c < end && kept[0].stretches[c].hi < y) ++c;
+                if (c == end || kept[0].stretches[c].lo > y) continue;
                 nodeI.push_back(i);
                 nodeJ.push_back(j);
                 nodeRowStretch.push_back(s);
-                nodeColStretch.push_back(column);
+                nodeColStretch.push_back(c);
                 ++perColumn[i + 1];
             }
         }
@@ -128,7 +126,8 @@ void CPfdClearSparseGraph::Build(const std::vector<long long>& xs, const std::ve
     // nodes come out sorted by j.
     colFirst.assign(xs.size() + 1, 0);
     for (size_t i = 0; i < xs.size(); ++i) colFirst[i + 1] = colFirst[i] + perColumn[i + 1];
-    std::vector<uint32_t> fill(colFirst.begin(), colFirst.end() - 1);
+    std::vector<uint32_t>& fill = cursor;
+    fill.assign(colFirst.begin(), colFirst.end() - 1);
     colNodes.assign(nodeI.size(), 0);
     nodeColPos.assign(nodeI.size(), 0);
     for (uint32_t n = 0; n < nodeI.size(); ++n) {

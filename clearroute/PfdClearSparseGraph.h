@@ -61,14 +61,13 @@ private:
     static void KeepStretches(const std::vector<long long>& lines, const std::vector<long long>& across,
                               std::vector<CPfdClearLineSpan>& spans,
                               const std::vector<const CPfdClearBox*>& boxes, int axis, Kept& kept);
-    // The stretch of line l that holds coordinate v, or kNone.
-    static uint32_t StretchAt(const Kept& kept, uint32_t l, long long v);
-
     Kept kept[2];
     // Nodes row by row (by j, then i); the column lists hold node numbers by
     // i, then j.
     std::vector<uint32_t> rowFirst, colFirst, colNodes;
     std::vector<uint32_t> nodeI, nodeJ, nodeColPos, nodeRowStretch, nodeColStretch;
+    // Room Build reuses from one window to the next.
+    std::vector<uint32_t> scratch, cursor;
 };
 
 #endif
