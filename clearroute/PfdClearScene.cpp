@@ -39,20 +39,37 @@ void CPfdClearScene::Refresh(const std::vector<CPfdClearBox>& newBoxes,
     if (!frameValid || newBoxes != boxes) {
         boxes = newBoxes;
         segs = newSegs;
+        lastSegs = newSegs;
         RebuildBuckets();
         frameValid = true;
         return;
     }
-    if (newSegs == segs) return;
-    const bool appended =
-        newSegs.size() > segs.size() && std::equal(segs.begin(), segs.end(), newSegs.begin());
-    if (!appended) {
+    if (newSegs == lastSegs) return;
+    // Segments stored since the last call sit among the old ones wherever
+    // the segment index keeps them, in an order that keeps the old ones'
+    // order: the old list is then a subsequence of the new one (the leftmost
+    // match finds it), and only the rest is indexed.  Anything else (a
+    // segment removed or changed) indexes them all afresh.
+    std::vector<size_t>& added = scratch;
+    added.clear();
+    size_t matched = 0;
+    for (size_t k = 0; k < newSegs.size(); ++k) {
+        if (matched < lastSegs.size() && newSegs[k] == lastSegs[matched])
+            ++matched;
+        else
+            added.push_back(k);
+    }
+    if (matched < lastSegs.size()) {
         for (std::vector<int>& b : segBuckets) b.clear();
         segs.clear();
+        added.clear();
+        for (size_t k = 0; k < newSegs.size(); ++k) added.push_back(k);
     }
-    const size_t first = segs.size();
-    segs.insert(segs.end(), newSegs.begin() + static_cast<long>(first), newSegs.end());
-    for (size_t i = first; i < segs.size(); ++i) AddSegToBuckets(static_cast<int>(i));
+    for (size_t k : added) {
+        segs.push_back(newSegs[k]);
+        AddSegToBuckets(static_cast<int>(segs.size()) - 1);
+    }
+    lastSegs = newSegs;
 }
 
 void CPfdClearScene::RebuildBuckets() {

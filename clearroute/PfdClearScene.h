@@ -5,6 +5,7 @@
 #ifndef PFD_CLEAR_SCENE_H
 #define PFD_CLEAR_SCENE_H
 
+#include <cstddef>
 #include <vector>
 
 // A box routes may not enter: the open interior of [loX, hiX] x [loY, hiY].
@@ -32,8 +33,9 @@ public:
     void SetFrame(long long loX, long long loY, long long hiX, long long hiY, long long shell,
                   long long spacing);
     // Brings the index up to date with these boxes and segments: nothing is
-    // done when they are those of the last call, segments appended at the end
-    // are added alone, anything else rebuilds.  The arrays are the caller's.
+    // done when they are those of the last call, segments added among the
+    // last call's (which keep their order) are indexed alone, anything else
+    // re-indexes.  The arrays are the caller's.
     void Refresh(const std::vector<CPfdClearBox>& boxes, const std::vector<CPfdClearSeg>& segs);
 
     long long Shell() const { return shell; }
@@ -69,7 +71,9 @@ private:
     long long cellSize = 1;
     int numCols = 1, numRows = 1;
     std::vector<CPfdClearBox> boxes;
-    std::vector<CPfdClearSeg> segs;
+    std::vector<CPfdClearSeg> segs;      // in the order they were indexed
+    std::vector<CPfdClearSeg> lastSegs;  // as the last call gave them
+    std::vector<size_t> scratch;
     std::vector<std::vector<int>> boxBuckets, segBuckets;
 };
 

@@ -7,9 +7,9 @@
 // Lifetime and indexes.  The router keeps sorted, bucketed copies of the
 // blocks' boxes, of the host's keep-out boxes and of the indexed stream
 // segments between calls.  Each routing call compares them with the drawing
-// and refreshes what changed: segments appended to the segment index (as when
-// a host stores one more route) are added to the index alone; anything else
-// rebuilds it.  So a host routes one more connection for the price of one
+// and refreshes what changed: segments added to the segment index (as when a
+// host stores one more route) are added to the router's index alone, wherever
+// the segment index put them; anything else rebuilds it.  So a host routes one more connection for the price of one
 // route, and never has to tell the router what changed.  The drawing must
 // outlive the router's use of it.
 //
