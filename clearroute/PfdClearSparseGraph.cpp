@@ -4,6 +4,17 @@
 
 namespace {
 
+// The number of the lowest set bit of a non-zero word.
+int LowestBit(uint64_t v) {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctzll(v);
+#else
+    int n = 0;
+    for (; !(v & 1); v >>= 1) ++n;
+    return n;
+#endif
+}
+
 // A box's open interior across line c of one axis (x lines: its y range),
 // when the line passes through it.
 bool Blocks(const CPfdClearBox& b, int axis, long long c, long long& lo, long long& hi) {
@@ -85,6 +96,38 @@ void CPfdClearSparseGraph::KeepStretches(const std::vector<long long>& lines,
     kept.first[lines.size()] = static_cast<uint32_t>(kept.stretches.size());
 }
 
+void CPfdClearSparseGraph::EnterColumnStretches(const std::vector<long long>& ys) {
+    // Stretch k of the x lines covers the rows from the first at or above its
+    // low end to the last at or below its high end; it starts at the first
+    // (event 2k + 1) and ends before the row after the last (event 2k).
+    const size_t numStretches = kept[0].stretches.size();
+    stretchLine.assign(numStretches, 0);
+    for (uint32_t l = 0; l + 1 < kept[0].first.size(); ++l)
+        for (uint32_t k = kept[0].first[l]; k < kept[0].first[l + 1]; ++k) stretchLine[k] = l;
+    eventFirst.assign(ys.size() + 2, 0);
+    events.clear();
+    auto rowsOf = [&](const Stretch& st, size_t& lo, size_t& hi) {
+        lo = static_cast<size_t>(std::lower_bound(ys.begin(), ys.end(), st.lo) - ys.begin());
+        hi = static_cast<size_t>(std::upper_bound(ys.begin(), ys.end(), st.hi) - ys.begin());
+        return lo < hi;
+    };
+    size_t lo = 0, hi = 0;
+    for (size_t k = 0; k < numStretches; ++k)
+        if (rowsOf(kept[0].stretches[k], lo, hi)) {
+            ++eventFirst[lo + 1];
+            ++eventFirst[hi + 1];
+        }
+    for (size_t r = 0; r + 1 < eventFirst.size(); ++r) eventFirst[r + 1] += eventFirst[r];
+    events.assign(eventFirst.back(), 0);
+    std::vector<uint32_t>& fill = cursor;
+    fill.assign(eventFirst.begin(), eventFirst.end() - 1);
+    // Ends go before starts in a row: one column's stretches never share one.
+    for (size_t k = 0; k < numStretches; ++k)
+        if (rowsOf(kept[0].stretches[k], lo, hi)) events[fill[hi]++] = static_cast<uint32_t>(2 * k);
+    for (size_t k = 0; k < numStretches; ++k)
+        if (rowsOf(kept[0].stretches[k], lo, hi)) events[fill[lo]++] = static_cast<uint32_t>(2 * k + 1);
+}
+
 void CPfdClearSparseGraph::Build(const std::vector<long long>& xs, const std::vector<long long>& ys,
                                  std::vector<CPfdClearLineSpan> spans[2],
                                  const std::vector<const CPfdClearBox*>& boxes) {
@@ -97,27 +140,42 @@ void CPfdClearSparseGraph::Build(const std::vector<long long>& xs, const std::ve
     rowFirst.assign(ys.size() + 1, 0);
     std::vector<uint32_t>& perColumn = scratch;
     perColumn.assign(xs.size() + 1, 0);
-    // Rows go up in y, so each column's stretch holding the row only moves
-    // on: a cursor per column finds it.
-    cursor.assign(kept[0].first.begin(), kept[0].first.end() - 1);
+    EnterColumnStretches(ys);
+    // Rows go up in y; the columns whose stretch holds the current row are
+    // bits in `active`, set when a stretch starts and cleared after it
+    // ends, so a row's stretch finds its nodes 64 columns at a time.
+    active.assign((xs.size() + 63) / 64, 0);
+    activeStretch.assign(xs.size(), 0);
     for (uint32_t j = 0; j < ys.size(); ++j) {
+        for (uint32_t e = eventFirst[j]; e < eventFirst[j + 1]; ++e) {
+            const uint32_t stretch = events[e] >> 1;
+            const uint32_t i = stretchLine[stretch];
+            if (events[e] & 1) {
+                active[i / 64] |= uint64_t(1) << (i % 64);
+                activeStretch[i] = stretch;
+            } else {
+                active[i / 64] &= ~(uint64_t(1) << (i % 64));
+            }
+        }
         rowFirst[j] = static_cast<uint32_t>(nodeI.size());
-        const long long y = ys[j];
         for (uint32_t s = kept[1].first[j]; s < kept[1].first[j + 1]; ++s) {
             const Stretch& row = kept[1].stretches[s];
-            const auto first = std::lower_bound(xs.begin(), xs.end(), row.lo);
-            const auto last = std::upper_bound(xs.begin(), xs.end(), row.hi);
-            for (auto it = first; it < last; ++it) {
-                const uint32_t i = static_cast<uint32_t>(it - xs.begin());
-                uint32_t& c = cursor[i];
-                const uint32_t end = kept[0].first[i + 1];
-                while (c < end && kept[0].stretches[c].hi < y) ++c;
-                if (c == end || kept[0].stretches[c].lo > y) continue;
-                nodeI.push_back(i);
-                nodeJ.push_back(j);
-                nodeRowStretch.push_back(s);
-                nodeColStretch.push_back(c);
-                ++perColumn[i + 1];
+            const size_t first =
+                static_cast<size_t>(std::lower_bound(xs.begin(), xs.end(), row.lo) - xs.begin());
+            const size_t last =
+                static_cast<size_t>(std::upper_bound(xs.begin(), xs.end(), row.hi) - xs.begin());
+            for (size_t w = first / 64; w * 64 < last; ++w) {
+                uint64_t bits = active[w];
+                if (w == first / 64) bits &= ~uint64_t(0) << (first % 64);
+                if ((w + 1) * 64 > last) bits &= ~uint64_t(0) >> (64 - (last - w * 64));
+                for (; bits != 0; bits &= bits - 1) {
+                    const uint32_t i = static_cast<uint32_t>(w * 64 + static_cast<size_t>(LowestBit(bits)));
+                    nodeI.push_back(i);
+                    nodeJ.push_back(j);
+                    nodeRowStretch.push_back(s);
+                    nodeColStretch.push_back(activeStretch[i]);
+                    ++perColumn[i + 1];
+                }
             }
         }
     }

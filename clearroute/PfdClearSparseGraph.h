@@ -61,13 +61,17 @@ private:
     static void KeepStretches(const std::vector<long long>& lines, const std::vector<long long>& across,
                               std::vector<CPfdClearLineSpan>& spans,
                               const std::vector<const CPfdClearBox*>& boxes, int axis, Kept& kept);
+    // The start and end of each x-line stretch as events over the rows.
+    void EnterColumnStretches(const std::vector<long long>& ys);
+
     Kept kept[2];
     // Nodes row by row (by j, then i); the column lists hold node numbers by
     // i, then j.
     std::vector<uint32_t> rowFirst, colFirst, colNodes;
     std::vector<uint32_t> nodeI, nodeJ, nodeColPos, nodeRowStretch, nodeColStretch;
     // Room Build reuses from one window to the next.
-    std::vector<uint32_t> scratch, cursor;
+    std::vector<uint32_t> scratch, cursor, stretchLine, eventFirst, events, activeStretch;
+    std::vector<uint64_t> active;
 };
 
 #endif
