@@ -176,82 +176,90 @@ int CPfdClearSearch::RunWindows(const CPfdClearScene& sc, const CPfdClearEnd& sr
 }
 
 void CPfdClearSearch::CollectLines(const Window& w) {
-    std::vector<long long>& xs = lines[0];
-    std::vector<long long>& ys = lines[1];
-    xs.clear();
-    ys.clear();
     for (int a = 0; a < 2; ++a) {
+        lines[a].clear();
         spans[a].clear();
         spanCoords[a].clear();
     }
     windowBoxes.clear();
-    const long long sh = scene->Shell(), sp = scene->Spacing();
-    const long long winLo[2] = {w.loX, w.loY}, winHi[2] = {w.hiX, w.hiY};
-    // Line v of axis a, made a line by the stretch lo..hi of the other axis
-    // (kept as the coordinate until the lines are numbered).
-    auto add = [&](int a, long long v, long long lo, long long hi, bool extend = true) {
-        if (v < winLo[a] || v > winHi[a]) return;
-        lines[a].push_back(v);
-        spans[a].push_back(CPfdClearLineSpan{0, lo, hi, extend});
-        spanCoords[a].push_back(v);
-    };
+    winLo[0] = w.loX;
+    winLo[1] = w.loY;
+    winHi[0] = w.hiX;
+    winHi[1] = w.hiY;
     for (int a = 0; a < 2; ++a) {
-        add(a, winLo[a], winLo[1 - a], winHi[1 - a]);
-        add(a, winHi[a], winLo[1 - a], winHi[1 - a]);
+        AddLine(a, winLo[a], winLo[1 - a], winHi[1 - a], true);
+        AddLine(a, winHi[a], winLo[1 - a], winHi[1 - a], true);
     }
     for (const CPfdClearEnd& e : ends) {
-        add(0, e.x, e.y, e.y);
-        add(1, e.y, e.x, e.x);
+        AddLine(0, e.x, e.y, e.y, true);
+        AddLine(1, e.y, e.x, e.x, true);
         if (e.box < 0) continue;
         // Lines just off the own block: a route may pass it one unit away but
         // not touch it.
         const CPfdClearBox& b = scene->Boxes()[e.box];
-        for (long long v : {b.loX - 1, b.hiX + 1}) add(0, v, b.loY - 1, b.hiY + 1);
-        for (long long v : {b.loY - 1, b.hiY + 1}) add(1, v, b.loX - 1, b.hiX + 1);
+        for (long long v : {b.loX - 1, b.hiX + 1}) AddLine(0, v, b.loY - 1, b.hiY + 1, true);
+        for (long long v : {b.loY - 1, b.hiY + 1}) AddLine(1, v, b.loX - 1, b.hiX + 1, true);
     }
     ++stamp;
     int c0, r0, c1, r1;
     scene->BucketRange(w.loX, w.loY, w.hiX, w.hiY, c0, r0, c1, r1);
-    const std::vector<CPfdClearBox>& boxes = scene->Boxes();
-    const std::vector<CPfdClearSeg>& segs = scene->Segs();
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             const int bucket = r * scene->NumColumns() + c;
-            for (int k : scene->BoxesIn(bucket)) {
-                if (boxStamp[k] == stamp) continue;
-                boxStamp[k] = stamp;
-                const CPfdClearBox& b = boxes[k];
-                if (b.hiX + sh < w.loX || b.loX - sh > w.hiX || b.hiY + sh < w.loY || b.loY - sh > w.hiY)
-                    continue;
-                windowBoxes.push_back(&b);
-                for (long long v : {b.loX - sh, b.hiX + sh}) add(0, v, b.loY - sh, b.hiY + sh);
-                for (long long v : {b.loY - sh, b.hiY + sh}) add(1, v, b.loX - sh, b.hiX + sh);
-                // The faces matter only near the box: where a route must
-                // pass closer than the shell.
-                for (long long v : {b.loX, b.hiX}) add(0, v, b.loY - sh, b.hiY + sh, false);
-                for (long long v : {b.loY, b.hiY}) add(1, v, b.loX - sh, b.hiX + sh, false);
-            }
-            for (int k : scene->SegsIn(bucket)) {
-                if (segStamp[k] == stamp) continue;
-                segStamp[k] = stamp;
-                const CPfdClearSeg& s = segs[k];
-                const int across = s.vertical ? 0 : 1;
-                if (s.fixed + sp < winLo[across] || s.fixed - sp > winHi[across] ||
-                    s.hi < winLo[1 - across] || s.lo > winHi[1 - across])
-                    continue;
-                for (long long v : {s.fixed - sp, s.fixed, s.fixed + sp}) add(across, v, s.lo, s.hi, false);
-                for (long long v : {s.lo, s.hi}) add(1 - across, v, s.fixed - sp, s.fixed + sp, false);
-            }
+            for (int k : scene->BoxesIn(bucket))
+                if (boxStamp[k] != stamp) {
+                    boxStamp[k] = stamp;
+                    AddBoxLines(scene->Boxes()[k]);
+                }
+            for (int k : scene->SegsIn(bucket))
+                if (segStamp[k] != stamp) {
+                    segStamp[k] = stamp;
+                    AddSegLines(scene->Segs()[k]);
+                }
         }
-    for (std::vector<long long>* v : {&xs, &ys}) {
-        std::sort(v->begin(), v->end());
-        v->erase(std::unique(v->begin(), v->end()), v->end());
-    }
-    // Spans name their lines by number from here on.
-    for (int a = 0; a < 2; ++a)
+    NumberLines();
+}
+
+void CPfdClearSearch::AddLine(int a, long long v, long long lo, long long hi, bool extend) {
+    if (v < winLo[a] || v > winHi[a]) return;
+    lines[a].push_back(v);
+    spans[a].push_back(CPfdClearLineSpan{0, lo, hi, extend});
+    spanCoords[a].push_back(v);
+}
+
+void CPfdClearSearch::AddBoxLines(const CPfdClearBox& b) {
+    const long long sh = scene->Shell();
+    if (b.hiX + sh < winLo[0] || b.loX - sh > winHi[0] || b.hiY + sh < winLo[1] || b.loY - sh > winHi[1])
+        return;
+    windowBoxes.push_back(&b);
+    for (long long v : {b.loX - sh, b.hiX + sh}) AddLine(0, v, b.loY - sh, b.hiY + sh, true);
+    for (long long v : {b.loY - sh, b.hiY + sh}) AddLine(1, v, b.loX - sh, b.hiX + sh, true);
+    // The faces matter only near the box: where a route must pass closer
+    // than the shell.
+    for (long long v : {b.loX, b.hiX}) AddLine(0, v, b.loY - sh, b.hiY + sh, false);
+    for (long long v : {b.loY, b.hiY}) AddLine(1, v, b.loX - sh, b.hiX + sh, false);
+}
+
+void CPfdClearSearch::AddSegLines(const CPfdClearSeg& s) {
+    const long long sp = scene->Spacing();
+    const int across = s.vertical ? 0 : 1;
+    if (s.fixed + sp < winLo[across] || s.fixed - sp > winHi[across] || s.hi < winLo[1 - across] ||
+        s.lo > winHi[1 - across])
+        return;
+    for (long long v : {s.fixed - sp, s.fixed, s.fixed + sp}) AddLine(across, v, s.lo, s.hi, false);
+    for (long long v : {s.lo, s.hi}) AddLine(1 - across, v, s.fixed - sp, s.fixed + sp, false);
+}
+
+void CPfdClearSearch::NumberLines() {
+    for (int a = 0; a < 2; ++a) {
+        std::vector<long long>& v = lines[a];
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        // Spans name their lines by number from here on.
         for (size_t k = 0; k < spans[a].size(); ++k)
-            spans[a][k].line = static_cast<uint32_t>(
-                std::lower_bound(lines[a].begin(), lines[a].end(), spanCoords[a][k]) - lines[a].begin());
+            spans[a][k].line =
+                static_cast<uint32_t>(std::lower_bound(v.begin(), v.end(), spanCoords[a][k]) - v.begin());
+    }
 }
 
 bool CPfdClearSearch::OwnBoxBlocks(int box, int d, long long across, long long p0, long long p1,

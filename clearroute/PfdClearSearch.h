@@ -80,6 +80,16 @@ private:
     // The window's grid lines; the stretch that makes each line a line goes
     // to spans[axis], and the boxes that may meet the window to windowBoxes.
     void CollectLines(const Window& w);
+    // Line v of axis a (0: x), made a line by the stretch lo..hi of the other
+    // axis; `extend`: the line runs on from there to the next box.  Lines
+    // outside the window are left out.
+    void AddLine(int a, long long v, long long lo, long long hi, bool extend);
+    // The lines of a box (its faces and the shell round it) and of a stored
+    // segment (its line, the lines a spacing away, its ends).
+    void AddBoxLines(const CPfdClearBox& b);
+    void AddSegLines(const CPfdClearSeg& s);
+    // Sorts the lines, drops repeats, and numbers the spans' lines.
+    void NumberLines();
     // The node one step from `cur` in direction d (its lines in ni, nj), or
     // CPfdClearSparseGraph::kNone at the edge of the graph.
     uint32_t NextNode(const Rec& cur, int d, uint32_t& ni, uint32_t& nj) const;
@@ -104,7 +114,8 @@ private:
 
     const CPfdClearScene* scene = nullptr;
     CPfdClearEnd ends[2];
-    std::vector<long long> lines[2];  // x lines, y lines of the window
+    std::vector<long long> lines[2];                 // x lines, y lines of the window
+    long long winLo[2] = {0, 0}, winHi[2] = {0, 0};  // the window, by axis
     uint32_t si = 0, sj = 0, ti = 0, tj = 0;
     int startMask = 15, arriveMask = 15;
     bool inflate = false;
