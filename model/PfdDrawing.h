@@ -514,7 +514,6 @@ protected:
     static double SquareRoot(int v);
     static double SquareRoot(double v);
 
-protected:
     // ---- Table policy -------------------------------------------------------
     // Grow a full table by 16 records before an append, shrink it by 16 when a
     // removal leaves exactly 16 spare.  The More members return 1 when the
