@@ -9,8 +9,11 @@
 #include "internal/PfdTable.h"
 #include "placement/PfdProfileAccess.h"
 
+using pfd::Axis;
 using pfd::BlockBound;
 using pfd::BlockTable;
+using pfd::Box;
+using pfd::End;
 
 namespace {
 
@@ -50,10 +53,10 @@ bool ResizeProfiles(CPfdGroup& g, int newCap) {
 // One stable insertion pass: each entry moves down past the entries with a
 // greater key.  On a sorted profile with one new last entry it costs one
 // shift; it also restores the full order after bounds changed in place.
-void InsertionPass(int* profile, int n, const BlockTable& t, bool isX, bool isLow) {
+void InsertionPass(int* profile, int n, const BlockTable& t, Axis axis, End end) {
     auto key = [&](int blk) {
         const CPfdBlock* b = t.At(blk);
-        return b != nullptr ? BlockBound(*b, isX, isLow, false) : 0;
+        return b != nullptr ? BlockBound(*b, axis, end, Box::Outer) : 0;
     };
     for (int i = 1; i < n; ++i) {
         int blk = profile[i];
@@ -69,11 +72,12 @@ void InsertionPass(int* profile, int n, const BlockTable& t, bool isX, bool isLo
 // its place is found by bisection and the tail shifts once.  False, nothing
 // changed, when the prefix is not such a profile.  The order is checked on
 // every call: a host may have written any block's bounds since the last one.
-bool InsertLastIntoSortedPrefix(int* profile, int n, const BlockTable& t, bool isX, bool isLow) {
+bool InsertLastIntoSortedPrefix(int* profile, int n, const BlockTable& t, Axis axis, End end) {
     // One read per entry through a member pointer: this check runs over the
     // whole profile.
-    int CPfdBlock::*const bound = isX ? (isLow ? &CPfdBlock::outLoX : &CPfdBlock::outHiX)
-                                      : (isLow ? &CPfdBlock::outLoY : &CPfdBlock::outHiY);
+    const bool isLow = end == End::Low;
+    int CPfdBlock::*const bound = axis == Axis::X ? (isLow ? &CPfdBlock::outLoX : &CPfdBlock::outHiX)
+                                                  : (isLow ? &CPfdBlock::outLoY : &CPfdBlock::outHiY);
     const unsigned numBlocks = static_cast<unsigned>(t.num);
     int previous = INT_MIN;
     for (int i = 0; i < n - 1; ++i) {
@@ -98,28 +102,28 @@ bool InsertLastIntoSortedPrefix(int* profile, int n, const BlockTable& t, bool i
     return true;
 }
 
-void AddNewProfileElem(CPfdGroup& g, bool isX, bool isLow, int blk) {
+void AddNewProfileElem(CPfdGroup& g, Axis axis, End end, int blk) {
     pfd::PublishBlockList(g);
     BlockTable t = pfd::BindBlockList(g);
-    int* profile = pfd::Profile(g, isX, isLow);
+    int* profile = pfd::Profile(g, axis, end);
     if (g.numBlocks < 1 || profile == nullptr || t.At(blk) == nullptr) return;
     profile[g.numBlocks - 1] = blk;
-    if (!InsertLastIntoSortedPrefix(profile, g.numBlocks, t, isX, isLow))
-        InsertionPass(profile, g.numBlocks, t, isX, isLow);
+    if (!InsertLastIntoSortedPrefix(profile, g.numBlocks, t, axis, end))
+        InsertionPass(profile, g.numBlocks, t, axis, end);
 }
 
-void RemoveProfileElem(CPfdGroup& g, bool isX, bool isLow, int blk) {
-    int* profile = pfd::Profile(g, isX, isLow);
+void RemoveProfileElem(CPfdGroup& g, Axis axis, End end, int blk) {
+    int* profile = pfd::Profile(g, axis, end);
     int p = LastPosition(profile, g.numBlocks, blk);
     if (p < 0) return;
     for (; p < g.numBlocks - 1; ++p) profile[p] = profile[p + 1];
 }
 
-int CompareBounds(const void* a, const void* b, bool isX, bool isLow) {
+int CompareBounds(const void* a, const void* b, Axis axis, End end) {
     const CPfdBlock* list = CPfdGroup::currentBlockList;
     if (a == nullptr || b == nullptr || list == nullptr) return 0;
-    int ka = BlockBound(list[*static_cast<const int*>(a)], isX, isLow, false);
-    int kb = BlockBound(list[*static_cast<const int*>(b)], isX, isLow, false);
+    int ka = BlockBound(list[*static_cast<const int*>(a)], axis, end, Box::Outer);
+    int kb = BlockBound(list[*static_cast<const int*>(b)], axis, end, Box::Outer);
     return ka < kb ? -1 : (ka > kb ? 1 : 0);
 }
 
@@ -198,17 +202,17 @@ void CPfdGroup::ProfilesReallocLess() {
     if (numBlocks == maxBlocks - pfd::kTableStep) ResizeProfiles(*this, numBlocks);
 }
 
-void CPfdGroup::AddNewLowXProfileElem(int blk) { AddNewProfileElem(*this, true, true, blk); }
-void CPfdGroup::AddNewHighXProfileElem(int blk) { AddNewProfileElem(*this, true, false, blk); }
-void CPfdGroup::AddNewLowYProfileElem(int blk) { AddNewProfileElem(*this, false, true, blk); }
-void CPfdGroup::AddNewHighYProfileElem(int blk) { AddNewProfileElem(*this, false, false, blk); }
+void CPfdGroup::AddNewLowXProfileElem(int blk) { AddNewProfileElem(*this, Axis::X, End::Low, blk); }
+void CPfdGroup::AddNewHighXProfileElem(int blk) { AddNewProfileElem(*this, Axis::X, End::High, blk); }
+void CPfdGroup::AddNewLowYProfileElem(int blk) { AddNewProfileElem(*this, Axis::Y, End::Low, blk); }
+void CPfdGroup::AddNewHighYProfileElem(int blk) { AddNewProfileElem(*this, Axis::Y, End::High, blk); }
 
-void CPfdGroup::RemoveLowXProfileElem(int blk) { RemoveProfileElem(*this, true, true, blk); }
-void CPfdGroup::RemoveHighXProfileElem(int blk) { RemoveProfileElem(*this, true, false, blk); }
-void CPfdGroup::RemoveLowYProfileElem(int blk) { RemoveProfileElem(*this, false, true, blk); }
-void CPfdGroup::RemoveHighYProfileElem(int blk) { RemoveProfileElem(*this, false, false, blk); }
+void CPfdGroup::RemoveLowXProfileElem(int blk) { RemoveProfileElem(*this, Axis::X, End::Low, blk); }
+void CPfdGroup::RemoveHighXProfileElem(int blk) { RemoveProfileElem(*this, Axis::X, End::High, blk); }
+void CPfdGroup::RemoveLowYProfileElem(int blk) { RemoveProfileElem(*this, Axis::Y, End::Low, blk); }
+void CPfdGroup::RemoveHighYProfileElem(int blk) { RemoveProfileElem(*this, Axis::Y, End::High, blk); }
 
-int CPfdGroup::LowXCompare(const void* a, const void* b) { return CompareBounds(a, b, true, true); }
-int CPfdGroup::HighXCompare(const void* a, const void* b) { return CompareBounds(a, b, true, false); }
-int CPfdGroup::LowYCompare(const void* a, const void* b) { return CompareBounds(a, b, false, true); }
-int CPfdGroup::HighYCompare(const void* a, const void* b) { return CompareBounds(a, b, false, false); }
+int CPfdGroup::LowXCompare(const void* a, const void* b) { return CompareBounds(a, b, Axis::X, End::Low); }
+int CPfdGroup::HighXCompare(const void* a, const void* b) { return CompareBounds(a, b, Axis::X, End::High); }
+int CPfdGroup::LowYCompare(const void* a, const void* b) { return CompareBounds(a, b, Axis::Y, End::Low); }
+int CPfdGroup::HighYCompare(const void* a, const void* b) { return CompareBounds(a, b, Axis::Y, End::High); }

@@ -13,6 +13,10 @@
 #include "placement/PfdProfileAccess.h"
 #include "segments/PfdSegmentTable.h"
 
+using pfd::Axis;
+using pfd::Box;
+using pfd::End;
+
 namespace {
 
 // The ends of a probe reaching dist either side of v, held inside int's range.
@@ -36,26 +40,26 @@ int DispatchSeg(bool inRange, int x1, int y1, int x2, int y2, Vert vert, Horiz h
     return 0;
 }
 
-// Block crossing units of a candidate at `fixed` running along x (alongX) or
-// along y from a1 to a2.  The walk follows the profile of the blocks' far
+// Block crossing units of a candidate at `fixed` running along x or along y
+// from a1 to a2.  The walk follows the profile of the blocks' far
 // bounds along the candidate (HighX or HighY), starting at the first block
 // whose inner far bound lies beyond the candidate's low end; it samples
 // containment at the running point only, so it is a cost, not an exact length.
-long long BlkCrossingUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2) {
+long long BlkCrossingUnits(CPfdGroup& g, Axis along, int fixed, int a1, int a2) {
     const int lo = pfd::Min(a1, a2);
     const int hi = pfd::Max(a1, a2);
-    const int isX = alongX ? 1 : 0;
-    int pos = g.IndNextHighestBlkId(lo, isX, 0, 1);
+    const bool alongX = along == Axis::X;
+    int pos = g.IndNextHighestBlkId(lo, alongX ? 1 : 0, 0, 1);
     if (pos < 0) return 0;
     const pfd::BlockTable table = pfd::BindBlockList(g);
-    const int* profile = pfd::Profile(g, alongX, false);
+    const int* profile = pfd::Profile(g, along, End::High);
     long long sum = 0;
     int cur = lo;
     for (; pos < g.numBlocks; ++pos) {
         const int blk = profile[pos];
         const CPfdBlock* b = table.At(blk);
         if (b == nullptr) break;
-        const int top = pfd::BlockBound(*b, alongX, false, true);
+        const int top = pfd::BlockBound(*b, along, End::High, Box::Inner);
         const int inside =
             alongX ? g.PointInBlkDomainInner(blk, cur, fixed) : g.PointInBlkDomainInner(blk, fixed, cur);
         if (inside) sum += static_cast<long long>(pfd::Min(top, hi)) - cur;
@@ -67,9 +71,9 @@ long long BlkCrossingUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2)
 
 // Block proximity units: the candidate's whole length when a probe across its
 // midpoint, from fixed - dist to fixed + dist, crosses some block.
-long long BlkProximityUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2, int dist) {
-    const long long probe =
-        BlkCrossingUnits(g, !alongX, pfd::Midpoint(a1, a2), Below(fixed, dist), Above(fixed, dist));
+long long BlkProximityUnits(CPfdGroup& g, Axis along, int fixed, int a1, int a2, int dist) {
+    const long long probe = BlkCrossingUnits(g, pfd::Across(along), pfd::Midpoint(a1, a2), Below(fixed, dist),
+                                             Above(fixed, dist));
     return probe >= 1 ? pfd::AbsDiff(a1, a2) : 0;
 }
 
@@ -78,19 +82,19 @@ long long BlkProximityUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2
 // ---- Group: block measures -------------------------------------------------
 
 void CPfdGroup::NumBlkCrossingUnitsVertSeg(int x, int y1, int y2, int& units) {
-    units = pfd::ClampToInt(BlkCrossingUnits(*this, false, x, y1, y2));
+    units = pfd::ClampToInt(BlkCrossingUnits(*this, Axis::Y, x, y1, y2));
 }
 
 void CPfdGroup::NumBlkCrossingUnitsHorizSeg(int y, int x1, int x2, int& units) {
-    units = pfd::ClampToInt(BlkCrossingUnits(*this, true, y, x1, x2));
+    units = pfd::ClampToInt(BlkCrossingUnits(*this, Axis::X, y, x1, x2));
 }
 
 void CPfdGroup::NumBlkProximityUnitsVertSeg(int x, int y1, int y2, int dist, int& units) {
-    units = pfd::ClampToInt(BlkProximityUnits(*this, false, x, y1, y2, dist));
+    units = pfd::ClampToInt(BlkProximityUnits(*this, Axis::Y, x, y1, y2, dist));
 }
 
 void CPfdGroup::NumBlkProximityUnitsHorizSeg(int y, int x1, int x2, int dist, int& units) {
-    units = pfd::ClampToInt(BlkProximityUnits(*this, true, y, x1, x2, dist));
+    units = pfd::ClampToInt(BlkProximityUnits(*this, Axis::X, y, x1, x2, dist));
 }
 
 int CPfdGroup::NumBlkCrossingUnitsSeg(int x1, int y1, int x2, int y2, int& units) {

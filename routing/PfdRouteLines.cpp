@@ -15,10 +15,10 @@ namespace pfd {
 
 // ---- RouteSegments ---------------------------------------------------------
 
-bool RouteSegments::Load(CPfdDrawing* d, bool onX) {
+bool RouteSegments::Load(CPfdDrawing* d, Axis fixedOn) {
     if (d == nullptr) return true;
     const CPfdDrawing::SegmentTable t =
-        onX ? CPfdDrawing::SegmentTable::Vert(*d) : CPfdDrawing::SegmentTable::Horiz(*d);
+        fixedOn == Axis::X ? CPfdDrawing::SegmentTable::Vert(*d) : CPfdDrawing::SegmentTable::Horiz(*d);
     if (t.numProf < 1) return true;
     if (!fixed.Reserve(t.numProf) || !lo.Reserve(t.numProf) || !hi.Reserve(t.numProf)) return false;
     for (int p = 0; p < t.numProf; ++p) {
@@ -44,8 +44,8 @@ int RouteSegments::FirstPosAbove(long long v) const {
 
 // ---- RouteBlocks -----------------------------------------------------------
 
-bool RouteBlocks::Load(CPfdGroup& g, bool alongX) {
-    const int* profile = Profile(g, alongX, false);
+bool RouteBlocks::Load(CPfdGroup& g, Axis along) {
+    const int* profile = Profile(g, along, End::High);
     if (profile == nullptr || g.numBlocks < 1) return true;
     if (!entries.Reserve(g.numBlocks)) return false;
     CPfdBlock* list = g.drawing != nullptr ? g.drawing->GetBlockList() : nullptr;
@@ -55,8 +55,10 @@ bool RouteBlocks::Load(CPfdGroup& g, bool alongX) {
         Entry e{0, 0, 0, 0, 0};
         if (list != nullptr && IsIndexIn(blk, num)) {
             const CPfdBlock& b = list[blk];
-            e = Entry{BlockBound(b, alongX, true, true), BlockBound(b, alongX, false, true),
-                      BlockBound(b, !alongX, true, true), BlockBound(b, !alongX, false, true), 1};
+            const Axis across = Across(along);
+            e = Entry{BlockBound(b, along, End::Low, Box::Inner), BlockBound(b, along, End::High, Box::Inner),
+                      BlockBound(b, across, End::Low, Box::Inner),
+                      BlockBound(b, across, End::High, Box::Inner), 1};
         }
         entries.PushBack(e);
     }
@@ -101,12 +103,12 @@ RouteLines::~RouteLines() {
 }
 
 void RouteLines::Setup(const CPfdGridAxis* a, CPfdGroup* g, const RouteSegments* s, const RouteBlocks* b,
-                       bool x, int sDist, int bDist) {
+                       Axis lineAxis, int sDist, int bDist) {
     axis = a;
     group = g;
     segs = s;
     blocks = b;
-    isX = x;
+    isX = lineAxis == Axis::X;
     strDist = sDist;
     blkDist = bDist;
 }

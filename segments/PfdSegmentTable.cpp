@@ -174,12 +174,12 @@ void CPfdDrawing::SegmentTable::Shrink() { pfd::ShrinkTableAsNeeded(segs, numSeg
 
 int CPfdDrawing::SegmentTable::ValidPos(int pos) const { return pos >= 0 && pos < numProf ? 1 : 0; }
 
-int CPfdDrawing::SegmentTable::Beyond(int v, int pos, Dir dir, bool orEqual) const {
+int CPfdDrawing::SegmentTable::Beyond(int v, int pos, Dir dir, Ties ties) const {
     if (pos == -1 && numProf > 0) pos = dir == Up ? numProf - 1 : 0;
     if (!ValidPos(pos)) return 0;
     const long long dv = static_cast<long long>(dir) * v;
     const long long dc = static_cast<long long>(dir) * Coord(pos);
-    return dv > dc || (orEqual && dv == dc) ? 1 : 0;
+    return dv > dc || (ties == OrEqual && dv == dc) ? 1 : 0;
 }
 
 int CPfdDrawing::SegmentTable::NextBeyond(int v, Dir dir, int& pos) const {
@@ -187,8 +187,8 @@ int CPfdDrawing::SegmentTable::NextBeyond(int v, Dir dir, int& pos) const {
     // mirrored profile, position q standing for numProf - 1 - q.
     const auto at = [this, dir](int q) { return dir == Up ? q : numProf - 1 - q; };
     const Dir back = dir == Up ? Down : Up;
-    if (numProf == 0 || Beyond(v, -1, dir, true)) return 0;
-    if (Beyond(v, -1, back, false)) {
+    if (numProf == 0 || Beyond(v, -1, dir, OrEqual)) return 0;
+    if (Beyond(v, -1, back, Strictly)) {
         pos = at(0);
         return 1;
     }
@@ -196,7 +196,7 @@ int CPfdDrawing::SegmentTable::NextBeyond(int v, Dir dir, int& pos) const {
     int lo = 0, hi = numProf - 1;
     int mid = lo + (hi - lo) / 2;
     while (mid != lo) {
-        if (Beyond(v, at(mid), dir, true))
+        if (Beyond(v, at(mid), dir, OrEqual))
             lo = mid;
         else
             hi = mid;

@@ -32,6 +32,8 @@ struct PFD_HIDDEN CPfdDrawing::SegmentTable {
     // Down for coordinates below it.  Each search is written for Up and read
     // mirrored for Down.
     enum Dir { Up = 1, Down = -1 };
+    // Whether a coordinate equal to the value counts as beyond it.
+    enum Ties { Strictly, OrEqual };
 
     static SegmentTable Vert(CPfdDrawing& d);
     static SegmentTable Horiz(CPfdDrawing& d);
@@ -58,9 +60,9 @@ struct PFD_HIDDEN CPfdDrawing::SegmentTable {
 
     // ---- The profile ----
     int ValidPos(int pos) const;
-    // v beyond the coordinate of pos in direction dir (or equal to it when
-    // orEqual); pos -1 is the far end for Up and position 0 for Down.
-    int Beyond(int v, int pos, Dir dir, bool orEqual) const;
+    // v beyond the coordinate of pos in direction dir (or equal to it with
+    // OrEqual); pos -1 is the far end for Up and position 0 for Down.
+    int Beyond(int v, int pos, Dir dir, Ties ties) const;
     // The first position in direction dir whose coordinate lies beyond v.
     int NextBeyond(int v, Dir dir, int& pos) const;
     int Insert(int seg);
