@@ -39,6 +39,11 @@ struct ProfileBounds {
     }
 };
 
+// The profile searches keep their own bisections rather than one search on
+// std::partition_point: a profile can stand out of order (MoveBlock does not
+// re-sort, a host may write block bounds, and inner bounds of blocks with
+// different shells need not follow the outer order), and there the order of
+// the probes decides the answer each search has always given.
 int NextHighest(const ProfileBounds& b, int value) {
     int n = b.num;
     if (n == 0 || b(n - 1) <= value) return -1;

@@ -1,5 +1,6 @@
 // A group's four block profiles: block indices sorted by one outer bound each,
 // kept in step with the group's blocks.
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -89,14 +90,11 @@ bool InsertLastIntoSortedPrefix(int* profile, int n, const BlockTable& t, Axis a
     }
     const int blk = profile[n - 1];
     const int key = t.list[blk].*bound;
-    int lo = 0, hi = n - 1;  // the first position whose key is greater
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (t.list[profile[mid]].*bound > key)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
+    // The first position whose key is greater: the prefix was just found in
+    // order, so the one search of a sorted range serves.
+    const int* above = std::partition_point(profile, profile + (n - 1),
+                                            [&](int entry) { return t.list[entry].*bound <= key; });
+    const int lo = static_cast<int>(above - profile);
     std::memmove(profile + lo + 1, profile + lo, sizeof(int) * static_cast<size_t>(n - 1 - lo));
     profile[lo] = blk;
     return true;

@@ -155,29 +155,6 @@ int CPfdDrawing::NumBlkCrossingUnitsSeg(int group, int x1, int y1, int x2, int y
 
 namespace {
 
-// The fixed coordinate of the segment at profile position pos.
-template <class Table>
-int CoordAt(const Table& t, int pos) {
-    return t.segs[t.prof[pos]].fixedCoord;
-}
-
-// The first profile position of segment table t whose coordinate lies above v,
-// or the profile's count when none does.  v may lie outside int's range.  The
-// search runs for every measure of every step of a route, so it is a bare
-// bisection over the sorted profile.
-template <class Table>
-int FirstPosAbove(const Table& t, long long v) {
-    int lo = 0, hi = t.numProf;
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (CoordAt(t, mid) > v)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    return lo;
-}
-
 // The number of segments of table t whose fixed coordinate lies in (lo, hi],
 // lo and hi taken in either order: a bisection for the first one, then a walk
 // over the few that follow up to hi.
@@ -186,7 +163,7 @@ long long NumSegsFixedWithin(const Table& t, long long a, long long b) {
     const long long lo = a < b ? a : b;
     const long long hi = a < b ? b : a;
     long long count = 0;
-    for (int pos = FirstPosAbove(t, lo); pos < t.numProf && CoordAt(t, pos) <= hi; ++pos) ++count;
+    for (int pos = t.FirstPositionAbove(lo); pos < t.numProf && t.Coord(pos) <= hi; ++pos) ++count;
     return count;
 }
 
@@ -199,8 +176,8 @@ template <class Table>
 long long StrProximityUnits(const Table& parallel, int fixed, int a1, int a2, int dist) {
     const long long lo = static_cast<long long>(fixed) - (dist < 0 ? -static_cast<long long>(dist) : dist);
     const long long hi = 2LL * fixed - lo;
-    const int pos = FirstPosAbove(parallel, lo);
-    const bool near = pos < parallel.numProf && CoordAt(parallel, pos) <= hi;
+    const int pos = parallel.FirstPositionAbove(lo);
+    const bool near = pos < parallel.numProf && parallel.Coord(pos) <= hi;
     return near ? pfd::AbsDiff(a1, a2) : 0;
 }
 
@@ -212,7 +189,7 @@ long long StrCoincidenceUnits(const Table& parallel, int fixed, int a1, int a2) 
     const int lo = pfd::Min(a1, a2);
     const int hi = pfd::Max(a1, a2);
     long long units = 0;
-    for (int p = FirstPosAbove(parallel, fixed - 1LL); p < parallel.numProf && CoordAt(parallel, p) == fixed;
+    for (int p = parallel.FirstPositionAbove(fixed - 1LL); p < parallel.numProf && parallel.Coord(p) == fixed;
          ++p) {
         const CPfdSegment& seg = parallel.segs[parallel.prof[p]];
         const long long shared =

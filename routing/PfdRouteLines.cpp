@@ -1,5 +1,6 @@
 #include "routing/PfdRouteLines.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -31,15 +32,9 @@ bool RouteSegments::Load(CPfdDrawing* d, Axis fixedOn) {
 }
 
 int RouteSegments::FirstPosAbove(long long v) const {
-    int a = 0, b = Num();
-    while (a < b) {
-        const int mid = a + (b - a) / 2;
-        if (fixed[mid] > v)
-            b = mid;
-        else
-            a = mid + 1;
-    }
-    return a;
+    const int* first = fixed.Data();
+    return static_cast<int>(std::partition_point(first, first + Num(), [v](int c) { return c <= v; }) -
+                            first);
 }
 
 // ---- RouteBlocks -----------------------------------------------------------

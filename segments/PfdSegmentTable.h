@@ -63,8 +63,15 @@ struct PFD_HIDDEN CPfdDrawing::SegmentTable {
     // v beyond the coordinate of pos in direction dir (or equal to it with
     // OrEqual); pos -1 is the far end for Up and position 0 for Down.
     int Beyond(int v, int pos, Dir dir, Ties ties) const;
+    // The one search of the profile: the first position whose coordinate
+    // lies above v (numProf when none does).  v may lie outside int's range.
+    // Every other search of the profile, here and in the route cost
+    // measures, is derived from it.
+    int FirstPositionAbove(long long v) const;
     // The first position in direction dir whose coordinate lies beyond v.
     int NextBeyond(int v, Dir dir, int& pos) const;
+    // The fixed coordinate of the entry at a valid position.
+    int Coord(int pos) const { return segs[prof[pos]].fixedCoord; }
     int Insert(int seg);
     int RemovePosition(int pos);
     int DeleteBySeg(int seg);
@@ -75,7 +82,6 @@ struct PFD_HIDDEN CPfdDrawing::SegmentTable {
     void ShrinkProfile();
 
 private:
-    int Coord(int pos) const { return segs[prof[pos]].fixedCoord; }
     // The first entry whose strId is greater than bound (numSegs when none).
     int FirstAboveStrId(long long bound) const;
     // The first position in the window of the entry's coordinate that holds
