@@ -6,6 +6,7 @@
 #include "PfdDrawing.h"
 #include "PfdPort.h"
 #include "PfdStream.h"
+#include "internal/PfdCopy.h"
 #include "internal/PfdTable.h"
 #include "network/PfdNetwork.h"
 
@@ -130,6 +131,28 @@ CPfdStream::CPfdStream()
 CPfdStream::CPfdStream(const CPfdStream& other) = default;
 CPfdStream& CPfdStream::operator=(const CPfdStream& other) = default;
 CPfdStream::~CPfdStream() {}
+
+bool pfd::TryCopy(CPfdStream& dst, const CPfdStream& src) {
+    if (&dst == &src) return true;
+    int* xs = nullptr;
+    int* ys = nullptr;
+    if (src.numPoints > 0) {
+        xs = CopyIntArray(src.xCoords, src.numPoints, src.numPoints);
+        ys = CopyIntArray(src.yCoords, src.numPoints, src.numPoints);
+        if (xs == nullptr || ys == nullptr) {
+            delete[] xs;
+            delete[] ys;
+            return false;
+        }
+    }
+    delete[] dst.xCoords;
+    delete[] dst.yCoords;
+    dst = src;
+    dst.xCoords = xs;
+    dst.yCoords = ys;
+    if (xs == nullptr) dst.numPoints = 0;
+    return true;
+}
 
 // ---- Stream table -----------------------------------------------------------
 
