@@ -621,8 +621,10 @@ protected:
     // axis-parallel path segment, the entries of one stream forming one run,
     // runs in ascending stream order.  A derived class keeps them in step with
     // the stream table: AddNewStreamSegments right after adding a stream,
-    // DeleteStreamSegments(s, last) with each DeleteStream(s).  Each Vert
-    // member has a Horiz twin doing the same on the horizontal table.
+    // DeleteStreamSegments(s, NumStreams() - 1) right before each
+    // DeleteStream(s); CPfdIndexedDrawing (PfdIndexedDrawing.h, header-only)
+    // does both.  Each Vert member has a Horiz twin doing the same on the
+    // horizontal table.
 
     // One segment table with its profile; every twin below calls into it.
     struct SegmentTable;
@@ -637,6 +639,7 @@ protected:
     // order.  Coincident and diagonal pairs are skipped.  Result 1 when the
     // path was entered; 0 for a stream index not in use, a negative count, a
     // null array or memory running out (pairs entered before that stay).
+    // CPfdIndexedDrawing::AddStreamWithSegments stores a stream and calls it.
     int AddNewStreamSegments(int str, int numPts, int* xs, int* ys);
     // Enters the segment between two consecutive path points into its table
     // and profile when it is vertical or horizontal and not of zero length.

@@ -126,8 +126,7 @@ TEST_P(GeometryAgainstBruteForce, AfterRandomAddsAndDeletes) {
     for (int step = 0; step < 300; ++step) {
         if (d.NumStreams() > 0 && Uniform(rng, 0, 9) < 3) {
             const int s = Uniform(rng, 0, d.NumStreams() - 1);
-            d.DeleteStreamSegments(s, d.NumStreams() - 1);
-            d.DeleteStream(s);
+            d.DeleteStreamWithSegments(s);
         } else {
             d.Stream(RandomPath(rng));
         }

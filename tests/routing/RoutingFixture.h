@@ -20,12 +20,8 @@ inline int AddIndexedStream(TestDrawing& d, const Path& path) {
         xs.push_back(p.first);
         ys.push_back(p.second);
     }
-    int added = 0;
-    const int n = static_cast<int>(path.size());
-    d.AddNewStream(0, -1, -1, n, xs.data(), ys.data(), added);
-    const int str = d.NumStreams() - 1;
-    d.AddNewStreamSegments(str, n, xs.data(), ys.data());
-    return str;
+    d.AddStreamWithSegments(0, -1, -1, static_cast<int>(path.size()), xs.data(), ys.data());
+    return d.NumStreams() - 1;
 }
 
 // Adds a block to the group whose inner box is x loX..hiX, y loY..hiY (even

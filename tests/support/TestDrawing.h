@@ -1,13 +1,16 @@
 // A drawing as a host's derived class sees it: the protected members made
-// reachable for tests, and the fields readable.
+// reachable for tests, and the fields readable.  It derives from the host
+// helper that keeps the segment index in step with the streams, as a host
+// that routes does.
 #ifndef PFD_TEST_DRAWING_H
 #define PFD_TEST_DRAWING_H
 
+#include "PfdIndexedDrawing.h"
 #include "PfdLayout.h"
 
-class TestDrawing : public CPfdDrawing {
+class TestDrawing : public CPfdIndexedDrawing {
 public:
-    using CPfdDrawing::CPfdDrawing;
+    using CPfdIndexedDrawing::CPfdIndexedDrawing;
 
     // Fields.
     using CPfdDrawing::blockList;

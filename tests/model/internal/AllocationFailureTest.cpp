@@ -157,11 +157,8 @@ std::vector<Step> Script(const TestDrawing& other) {
         copy = d;
     });
     for (int i = 0; i < 3; ++i)
-        add("DeleteStream with its segments " + std::to_string(i), [](TestDrawing& d) {
-            int last = d.NumStreams() - 1;
-            d.DeleteStream(0);
-            d.DeleteStreamSegments(0, last);
-        });
+        add("DeleteStream with its segments " + std::to_string(i),
+            [](TestDrawing& d) { d.DeleteStreamWithSegments(0); });
     add("DeletePort", [](TestDrawing& d) { d.DeletePort(2); });
     add("DisconnectBlockFromStreams", [](TestDrawing& d) {
         int n = 0;
