@@ -8,7 +8,7 @@
 
 #include "TestDrawing.h"
 
-namespace geometry_test {
+namespace pfdtest::geometry_test {
 
 struct Pt {
     int x, y;
@@ -48,6 +48,6 @@ public:
     }
 };
 
-}  // namespace geometry_test
+}  // namespace pfdtest::geometry_test
 
 #endif

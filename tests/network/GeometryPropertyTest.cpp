@@ -12,6 +12,8 @@
 #include "GeometryDrawing.h"
 #include "Invariants.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using geometry_test::GeoDrawing;

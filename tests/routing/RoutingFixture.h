@@ -10,6 +10,8 @@
 
 #include "TestDrawing.h"
 
+namespace pfdtest {
+
 using Path = std::vector<std::pair<int, int>>;
 
 // Stores a stream with free ends and enters its path into the segment index.
@@ -54,5 +56,7 @@ inline void AddRandomBlocks(TestDrawing& d, std::mt19937& rng, int count, int lo
         AddBlockInner(d, 0, x, x + 2 * half(rng), y, y + 2 * half(rng), shell);
     }
 }
+
+}  // namespace pfdtest
 
 #endif

@@ -10,6 +10,8 @@
 #include "SegmentEntries.h"
 #include "TestDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using Path = std::vector<std::pair<int, int>>;

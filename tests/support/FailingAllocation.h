@@ -7,6 +7,8 @@
 
 #include "model/internal/PfdTable.h"
 
+namespace pfdtest {
+
 class FailingAllocation {
 public:
     // The allocation after n others fails (n = 0: the next one).
@@ -18,5 +20,7 @@ public:
     // True once the chosen allocation has failed.
     bool Failed() const { return pfd::allocationsBeforeFailure == -1; }
 };
+
+}  // namespace pfdtest
 
 #endif

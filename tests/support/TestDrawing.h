@@ -8,6 +8,8 @@
 #include "PfdIndexedDrawing.h"
 #include "PfdLayout.h"
 
+namespace pfdtest {
+
 class TestDrawing : public CPfdIndexedDrawing {
 public:
     using CPfdIndexedDrawing::CPfdIndexedDrawing;
@@ -59,37 +61,37 @@ public:
     using CPfdDrawing::ReallocMoreGroupsAsNeeded;
 
     // Blocks and group deletion.
-    using CPfdDrawing::ReallocMoreBlocksAsNeeded;
-    using CPfdDrawing::ReallocLessBlocksAsNeeded;
-    using CPfdDrawing::WipeOutBlockExistence;
-    using CPfdDrawing::RemoveBlockFromParent;
-    using CPfdDrawing::PurgeBlock;
-    using CPfdDrawing::MoveBlockToEmptySlot;
     using CPfdDrawing::ChangeBlkChildPortId;
-    using CPfdDrawing::PurgeGroup;
+    using CPfdDrawing::MoveBlockToEmptySlot;
     using CPfdDrawing::MoveGroupToEmptySlot;
+    using CPfdDrawing::PurgeBlock;
+    using CPfdDrawing::PurgeGroup;
+    using CPfdDrawing::ReallocLessBlocksAsNeeded;
+    using CPfdDrawing::ReallocMoreBlocksAsNeeded;
+    using CPfdDrawing::RemoveBlockFromParent;
     using CPfdDrawing::RemoveGroupFromParent;
+    using CPfdDrawing::WipeOutBlockExistence;
 
     // Ports.
-    using CPfdDrawing::ReallocMorePortsAsNeeded;
-    using CPfdDrawing::ReallocLessPortsAsNeeded;
-    using CPfdDrawing::WipeOutPortExistence;
-    using CPfdDrawing::RemovePortFromParent;
-    using CPfdDrawing::PurgePort;
-    using CPfdDrawing::MovePortToEmptySlot;
     using CPfdDrawing::GenPortBounds;
+    using CPfdDrawing::MovePortToEmptySlot;
+    using CPfdDrawing::PurgePort;
     using CPfdDrawing::PutPortLocOnBlockSurface;
+    using CPfdDrawing::ReallocLessPortsAsNeeded;
+    using CPfdDrawing::ReallocMorePortsAsNeeded;
+    using CPfdDrawing::RemovePortFromParent;
+    using CPfdDrawing::WipeOutPortExistence;
 
     // Streams.
     using CPfdDrawing::AddNewStreamData;
-    using CPfdDrawing::ReallocMoreStreamsAsNeeded;
-    using CPfdDrawing::ReallocLessStreamsAsNeeded;
     using CPfdDrawing::DeleteStreamData;
-    using CPfdDrawing::WipeOutStreamExistence;
-    using CPfdDrawing::PurgeStream;
     using CPfdDrawing::MoveStreamToEmptySlot;
-    using CPfdDrawing::RemoveRefToPortByStr;
     using CPfdDrawing::PointToNewStrPort;
+    using CPfdDrawing::PurgeStream;
+    using CPfdDrawing::ReallocLessStreamsAsNeeded;
+    using CPfdDrawing::ReallocMoreStreamsAsNeeded;
+    using CPfdDrawing::RemoveRefToPortByStr;
+    using CPfdDrawing::WipeOutStreamExistence;
 
     // Segment tables.
     using CPfdDrawing::AddNewHorizSegment;
@@ -159,5 +161,7 @@ public:
     using CPfdDrawing::ValidHorizProfileElem;
     using CPfdDrawing::ValidVertProfileElem;
 };
+
+}  // namespace pfdtest
 
 #endif

@@ -14,6 +14,8 @@
 #include "internal/PfdCopy.h"
 #include "internal/PfdTable.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using Ints = std::vector<int>;

@@ -7,6 +7,8 @@
 #include "../NetworkFixture.h"
 #include "FailingAllocation.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using Ints = std::vector<int>;

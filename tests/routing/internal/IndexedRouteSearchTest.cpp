@@ -11,6 +11,8 @@
 #include "routing/PfdIndexedRouteSearch.h"
 #include "routing/PfdRouteSearch.h"
 
+using namespace pfdtest;
+
 namespace {
 
 struct Outcome {

@@ -9,6 +9,8 @@
 #include "../RoutingFixture.h"
 #include "FailingAllocation.h"
 
+using namespace pfdtest;
+
 namespace {
 
 struct Result {

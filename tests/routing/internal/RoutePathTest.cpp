@@ -5,6 +5,8 @@
 #include "../RoutingFixture.h"
 #include "routing/PfdRouteSearch.h"
 
+using namespace pfdtest;
+
 namespace {
 
 // Paths of a search in the master group of an empty drawing, heading for the

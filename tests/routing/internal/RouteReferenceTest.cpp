@@ -15,6 +15,8 @@
 #include "../RoutingFixture.h"
 #include "routing/PfdRouteGrid.h"
 
+using namespace pfdtest;
+
 namespace {
 
 // The lines of one axis, as the route grid gives them (its own tests pin the

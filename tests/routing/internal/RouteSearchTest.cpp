@@ -10,6 +10,8 @@
 #include "../RoutingFixture.h"
 #include "routing/PfdRouteSearch.h"
 
+using namespace pfdtest;
+
 namespace {
 
 // Runs a search as GetRoutedLine does and keeps it for inspection.

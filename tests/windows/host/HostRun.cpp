@@ -15,6 +15,8 @@
 #include "PfdLayout.h"
 #include "RecordLayoutChecks.h"
 
+using namespace pfdtest;
+
 #if defined(_WIN32)
 extern "C" {
 __declspec(dllimport) void* GetStdHandle(unsigned long which);
