@@ -1,7 +1,7 @@
 #include "routing/PfdIndexedRouteSearch.h"
 
 #include "PfdGroup.h"
-#include "model/internal/PfdMath.h"
+#include "internal/PfdMath.h"
 #include "routing/PfdRouteWeights.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
-#include "model/internal/PfdMath.h"
+#include "internal/PfdMath.h"
 #include "placement/PfdProfileAccess.h"
 #include "segments/PfdSegmentTable.h"
 

@@ -7,7 +7,7 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
-#include "model/internal/PfdMath.h"
+#include "internal/PfdMath.h"
 #include "placement/PfdProfileAccess.h"
 #include "routing/PfdRouteGrid.h"
 #include "segments/PfdSegmentTable.h"

@@ -10,7 +10,7 @@
 #ifndef PFD_ROUTE_LINES_H
 #define PFD_ROUTE_LINES_H
 
-#include "model/internal/PfdAxis.h"
+#include "internal/PfdAxis.h"
 #include "routing/PfdRouteArray.h"
 
 class CPfdDrawing;

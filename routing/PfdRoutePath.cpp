@@ -2,7 +2,7 @@
 
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
-#include "model/internal/PfdMath.h"
+#include "internal/PfdMath.h"
 #include "routing/PfdRouteSearch.h"
 #include "routing/PfdRouteWeights.h"
 

@@ -7,7 +7,7 @@
 #ifndef PFD_ROUTE_PATH_H
 #define PFD_ROUTE_PATH_H
 
-#include "model/internal/PfdAxis.h"
+#include "internal/PfdAxis.h"
 
 class CPfdRouteSearch;
 

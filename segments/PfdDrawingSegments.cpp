@@ -1,7 +1,7 @@
 // The drawing's segment index members: the tables of vertical and horizontal
 // path segments and their coordinate profiles.  Each Vert/Horiz twin is one
 // call into SegmentTable, which holds the one implementation.
-#include "PfdSegmentTable.h"
+#include "segments/PfdSegmentTable.h"
 
 // ---- Segment tables -------------------------------------------------------------
 

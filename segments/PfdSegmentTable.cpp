@@ -1,4 +1,4 @@
-#include "PfdSegmentTable.h"
+#include "segments/PfdSegmentTable.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #ifndef PFD_FAILING_ALLOCATION_H
 #define PFD_FAILING_ALLOCATION_H
 
-#include "model/internal/PfdTable.h"
+#include "internal/PfdTable.h"
 
 namespace pfdtest {
 
