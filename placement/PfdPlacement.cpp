@@ -159,23 +159,23 @@ int ClearForNewBlock(CPfdGroup& g, Search* search, Axis axis, Dir dir, int x, in
     const long long halfW = width / 2 + static_cast<long long>(g.shellThickness);
     const long long halfH = height / 2 + static_cast<long long>(g.shellThickness);
     const bool isX = axis == Axis::X;
-    const bool highs = dir == Dir::Up;
+    const bool up = dir == Dir::Up;
     long long centre = isX ? x : y;
     long long half = isX ? halfW : halfH;
     long long lo = isX ? g.loX : g.loY, hi = isX ? g.hiX : g.hiY;
-    int edge = ClampToInt(highs ? std::max(lo, centre - half) : std::min(hi - 1, centre + half));
-    int first = highs ? g.IndNextHighestBlkId(edge, isX, 0, 0) : g.IndNextLowestBlkId(edge, isX, 1, 0);
+    int edge = ClampToInt(up ? std::max(lo, centre - half) : std::min(hi - 1, centre + half));
+    int first = up ? g.IndNextHighestBlkId(edge, isX, 0, 0) : g.IndNextLowestBlkId(edge, isX, 1, 0);
     const int* profile = pfd::Profile(g, axis, WalkedEnd(dir));
     const int* beyond = search != nullptr ? search->Beyond(axis, dir) : nullptr;
     int clear = 1;
     long long most = 0;
-    for (int p = first; first >= 0 && p >= 0 && p < g.numBlocks; p += highs ? 1 : -1) {
+    for (int p = first; first >= 0 && p >= 0 && p < g.numBlocks; p += up ? 1 : -1) {
         if (beyond != nullptr && NothingBeyond(beyond[p], dir, centre, half)) break;
         const CPfdBlock* b = t.At(profile[p]);
         if (b == nullptr || !pfd::InfringesOuterBox(*b, x, y, halfW, halfH)) continue;
         clear = 0;
         long long far = BlockBound(*b, axis, WalkedEnd(dir), Box::Outer);
-        long long reach = highs ? far - edge : edge - far;
+        long long reach = up ? far - edge : edge - far;
         if (reach > most) most = reach;
     }
     overlap = ClampToInt(most);
