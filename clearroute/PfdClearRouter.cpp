@@ -141,9 +141,7 @@ struct CPfdClearRouter::Engine {
             if (ports && (!PortEnd(ports[0], src) || !PortEnd(ports[1], sink))) return 0;
             return Route(src, sink, maxPoints, numPoints, xs, ys, maxNodes);
         }
-        PFD_CLEAR_CATCH_ALL {
-            return 0;
-        }
+        PFD_CLEAR_CATCH_ALL { return 0; }
     }
 
     int Route(const CPfdClearEnd& src, const CPfdClearEnd& sink, int maxPoints, int& numPoints, int* xs,
@@ -189,12 +187,8 @@ void CPfdClearRouter::SetSpacing(int spacing) {
 
 int CPfdClearRouter::AddKeepOutBox(int x1, int y1, int x2, int y2) {
     if (!engine) return -1;
-    PFD_CLEAR_TRY {
-        engine->keepOuts.push_back(NormalBox(x1, y1, x2, y2));
-    }
-    PFD_CLEAR_CATCH_ALL {
-        return -1;
-    }
+    PFD_CLEAR_TRY { engine->keepOuts.push_back(NormalBox(x1, y1, x2, y2)); }
+    PFD_CLEAR_CATCH_ALL { return -1; }
     return static_cast<int>(engine->keepOuts.size()) - 1;
 }
 
