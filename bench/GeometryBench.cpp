@@ -4,13 +4,14 @@
 // of every stream).
 #include <benchmark/benchmark.h>
 
+#include "PfdIndexedDrawing.h"
 #include "PfdLayout.h"
 
 namespace {
 
-class Host : public CPfdDrawing {
+class Host : public CPfdIndexedDrawing {
 public:
-    explicit Host(int streams) : CPfdDrawing(100000, 100000, 2) {
+    explicit Host(int streams) : CPfdIndexedDrawing(100000, 100000, 2) {
         for (int i = 0; i < streams; ++i) Add(i);
         AddNewBlock(0, 500, 500, 100, 100, 2);
     }
@@ -21,9 +22,7 @@ public:
         const unsigned h = static_cast<unsigned>(seed) * 2654435761u;
         const int x = static_cast<int>(h % 900), y = static_cast<int>(h / 900 % 900);
         int xs[] = {x, x + 50, x + 50, x + 100}, ys[] = {y, y, y + 100, y + 100};
-        int added = 0;
-        AddNewStream(0, -1, -1, 4, xs, ys, added);
-        AddNewStreamSegments(NumStreams() - 1, 4, xs, ys);
+        AddStreamWithSegments(0, -1, -1, 4, xs, ys);
     }
 
     // A staircase of 256 vertices.

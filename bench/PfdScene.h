@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "PfdIndexedDrawing.h"
 #include "PfdLayout.h"
 
 namespace scene {
@@ -120,11 +121,11 @@ inline Scene Load(const std::string& name) {
 // and port i of the scene are the drawing's block i and port i.  Routes are
 // stored as stream paths and entered into the segment index, as a host that
 // wants later routes to avoid them does.
-class Drawing : public CPfdDrawing {
+class Drawing : public CPfdIndexedDrawing {
 public:
     static constexpr int kShell = 10;
 
-    explicit Drawing(const Scene& sc) : CPfdDrawing(sc.width, sc.height, kShell) {
+    explicit Drawing(const Scene& sc) : CPfdIndexedDrawing(sc.width, sc.height, kShell) {
         for (size_t i = 0; i < sc.blocks.size(); ++i) {
             const Block& b = sc.blocks[i];
             AddBlockToMaster(static_cast<PfdAuxId>(i + 1), b.cx, b.cy, b.width, b.height);
@@ -141,9 +142,7 @@ public:
     // enters it into the segment index.  A refused route (no points) still
     // makes a stream, so that stream i is connection i.
     void StoreRoute(const Conn& c, int numPts, int* xs, int* ys) {
-        int added = 0;
-        AddNewStream(0, c.src, c.sink, numPts, xs, ys, added);
-        if (added && numPts > 1) AddNewStreamSegments(numStreams - 1, numPts, xs, ys);
+        AddStreamWithSegments(0, c.src, c.sink, numPts, xs, ys);
     }
 
     // The point a port was given.

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "PfdIndexedDrawing.h"
 #include "PfdLayout.h"
 #include "routing/PfdIndexedRouteSearch.h"
 #include "routing/PfdRouteSearch.h"
@@ -15,14 +16,11 @@ namespace {
 
 // A host's drawing: stores streams and enters their paths into the segment
 // index.
-class IndexedDrawing : public CPfdDrawing {
+class IndexedDrawing : public CPfdIndexedDrawing {
 public:
-    using CPfdDrawing::CPfdDrawing;
+    using CPfdIndexedDrawing::CPfdIndexedDrawing;
     void AddIndexedStream(std::vector<int> xs, std::vector<int> ys) {
-        int added = 0;
-        const int n = static_cast<int>(xs.size());
-        AddNewStream(0, -1, -1, n, xs.data(), ys.data(), added);
-        AddNewStreamSegments(NumStreams() - 1, n, xs.data(), ys.data());
+        AddStreamWithSegments(0, -1, -1, static_cast<int>(xs.size()), xs.data(), ys.data());
     }
 };
 

@@ -3,13 +3,14 @@
 // the profile searches the route costs run for every candidate segment.
 #include <benchmark/benchmark.h>
 
+#include "PfdIndexedDrawing.h"
 #include "PfdLayout.h"
 
 namespace {
 
-class Host : public CPfdDrawing {
+class Host : public CPfdIndexedDrawing {
 public:
-    explicit Host(int streams) : CPfdDrawing(100000, 100000, 2) {
+    explicit Host(int streams) : CPfdIndexedDrawing(100000, 100000, 2) {
         for (int i = 0; i < streams; ++i) Add(i);
     }
 
@@ -17,16 +18,10 @@ public:
     void Add(int seed) {
         int x0 = seed * 37 % 97 * 10, y0 = seed * 53 % 97 * 10;
         int xs[] = {x0, x0, x0 + 500}, ys[] = {y0, y0 + 400, y0 + 400};
-        int added = 0;
-        AddNewStream(0, -1, -1, 3, xs, ys, added);
-        AddNewStreamSegments(numStreams - 1, 3, xs, ys);
+        AddStreamWithSegments(0, -1, -1, 3, xs, ys);
     }
 
-    void Remove(int s) {
-        int last = numStreams - 1;
-        DeleteStream(s);
-        DeleteStreamSegments(s, last);
-    }
+    void Remove(int s) { DeleteStreamWithSegments(s); }
 
     int Near(int v) {
         int lo = 0, hi = numVertProfile;

@@ -25,6 +25,8 @@
 #include "PlainPlacement.h"
 #include "TestDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 // Caller arrays handed to the library are this long; counts given with them

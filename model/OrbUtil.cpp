@@ -1,6 +1,6 @@
 #include "OrbUtil.h"
 
-#include "model/internal/PfdMath.h"
+#include "internal/PfdMath.h"
 
 namespace {
 

@@ -2,44 +2,60 @@
 
 #include <utility>
 
+#include "internal/PfdCopy.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
+
+namespace {
+
+// Every field but the port-id list and its count.
+void CopyValues(CPfdBlock& dst, const CPfdBlock& src) {
+    dst.blkId = src.blkId;
+    dst.auxBlkId = src.auxBlkId;
+    dst.blkType = src.blkType;
+    dst.parentGroupId = src.parentGroupId;
+    dst.blkSpare = src.blkSpare;
+    dst.centerX = src.centerX;
+    dst.centerY = src.centerY;
+    dst.width = src.width;
+    dst.height = src.height;
+    dst.inLoX = src.inLoX;
+    dst.inLoY = src.inLoY;
+    dst.inHiX = src.inHiX;
+    dst.inHiY = src.inHiY;
+    dst.outLoX = src.outLoX;
+    dst.outLoY = src.outLoY;
+    dst.outHiX = src.outHiX;
+    dst.outHiY = src.outHiY;
+}
+
+}  // namespace
+
+bool pfd::TryCopy(CPfdBlock& dst, const CPfdBlock& src) {
+    if (&dst == &src) return true;
+    const bool hasList = src.numBlkPorts > 0 && src.blkPortIds != nullptr;
+    int* ports = nullptr;
+    if (hasList) {
+        ports = CopyIntArray(src.blkPortIds, src.numBlkPorts, src.numBlkPorts);
+        if (ports == nullptr) return false;
+    }
+    delete[] dst.blkPortIds;
+    CopyValues(dst, src);
+    dst.numBlkPorts = hasList ? src.numBlkPorts : 0;
+    dst.blkPortIds = ports;
+    return true;
+}
 
 CPfdBlock::CPfdBlock() : blkPortIds(nullptr) { InitializeBlock(); }
 
 CPfdBlock::CPfdBlock(const CPfdBlock& other) : blkPortIds(nullptr) {
     InitializeBlock();
-    *this = other;
+    pfd::TryCopy(*this, other);  // out of memory: an empty block
 }
 
 CPfdBlock& CPfdBlock::operator=(const CPfdBlock& other) {
-    if (this == &other) return *this;
-    int* ports = nullptr;
-    if (other.numBlkPorts > 0 && other.blkPortIds != nullptr) {
-        ports = pfd::CopyIntArray(other.blkPortIds, other.numBlkPorts, other.numBlkPorts);
-        if (ports == nullptr) return *this;  // out of memory: the target stays as it was
-    }
-    CPfdBlock copy;
-    copy.blkId = other.blkId;
-    copy.auxBlkId = other.auxBlkId;
-    copy.blkType = other.blkType;
-    copy.parentGroupId = other.parentGroupId;
-    copy.blkSpare = other.blkSpare;
-    copy.centerX = other.centerX;
-    copy.centerY = other.centerY;
-    copy.width = other.width;
-    copy.height = other.height;
-    copy.inLoX = other.inLoX;
-    copy.inLoY = other.inLoY;
-    copy.inHiX = other.inHiX;
-    copy.inHiY = other.inHiY;
-    copy.outLoX = other.outLoX;
-    copy.outLoY = other.outLoY;
-    copy.outHiX = other.outHiX;
-    copy.outHiY = other.outHiY;
-    copy.numBlkPorts = ports != nullptr ? other.numBlkPorts : 0;
-    copy.blkPortIds = ports;
-    return *this = std::move(copy);
+    pfd::TryCopy(*this, other);  // out of memory: the target stays as it was
+    return *this;
 }
 
 CPfdBlock::CPfdBlock(CPfdBlock&& other) noexcept : blkPortIds(nullptr) {
@@ -50,23 +66,7 @@ CPfdBlock::CPfdBlock(CPfdBlock&& other) noexcept : blkPortIds(nullptr) {
 CPfdBlock& CPfdBlock::operator=(CPfdBlock&& other) noexcept {
     if (this == &other) return *this;
     delete[] blkPortIds;
-    blkId = other.blkId;
-    auxBlkId = other.auxBlkId;
-    blkType = other.blkType;
-    parentGroupId = other.parentGroupId;
-    blkSpare = other.blkSpare;
-    centerX = other.centerX;
-    centerY = other.centerY;
-    width = other.width;
-    height = other.height;
-    inLoX = other.inLoX;
-    inLoY = other.inLoY;
-    inHiX = other.inHiX;
-    inHiY = other.inHiY;
-    outLoX = other.outLoX;
-    outLoY = other.outLoY;
-    outHiX = other.outHiX;
-    outHiY = other.outHiY;
+    CopyValues(*this, other);
     numBlkPorts = other.numBlkPorts;
     blkPortIds = other.blkPortIds;
     other.numBlkPorts = 0;

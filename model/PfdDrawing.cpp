@@ -7,46 +7,25 @@
 #include "PfdPort.h"
 #include "PfdSegment.h"
 #include "PfdStream.h"
+#include "internal/PfdCopy.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
 namespace {
 
-// Copies a table of records into a fresh array of the same capacity.  The
-// records' own copy assignment does any deep copying.
+// Copies a table of records into a fresh array of the same capacity, record
+// by record through TryCopy.  num counts the records copied so far, so that
+// the owner's destructor releases exactly what the copy holds when memory
+// runs out halfway; false then.
 template <class T>
-bool CopyTable(T*& dst, const T* src, int num, int max) {
-    dst = nullptr;
-    if (max <= 0) return true;
-    dst = pfd::NewArray<T>(max);
+bool CopyTable(T*& dst, int& num, int& max, const T* src, int srcNum, int srcMax) {
+    if (srcMax <= 0) return true;
+    dst = pfd::NewArray<T>(srcMax);
     if (dst == nullptr) return false;
-    for (int i = 0; i < num; ++i) dst[i] = src[i];
+    max = srcMax;
+    for (num = 0; num < srcNum; ++num)
+        if (!pfd::TryCopy(dst[num], src[num])) return false;
     return true;
-}
-
-// Stream records share their coordinate arrays on copy; a drawing's copy needs
-// its own.
-bool CopyStreamPaths(CPfdStream* streams, int num) {
-    bool ok = true;
-    for (int i = 0; i < num; ++i) {
-        CPfdStream& s = streams[i];
-        int* xs = nullptr;
-        int* ys = nullptr;
-        if (ok && s.numPoints > 0) {
-            xs = pfd::CopyIntArray(s.xCoords, s.numPoints, s.numPoints);
-            ys = pfd::CopyIntArray(s.yCoords, s.numPoints, s.numPoints);
-            if (xs == nullptr || ys == nullptr) {
-                delete[] xs;
-                delete[] ys;
-                xs = ys = nullptr;
-                ok = false;
-            }
-        }
-        s.xCoords = xs;
-        s.yCoords = ys;
-        if (xs == nullptr) s.numPoints = 0;
-    }
-    return ok;
 }
 
 void ReleaseStreamPaths(CPfdStream* streams, int num) {
@@ -61,13 +40,38 @@ void ReleaseStreamPaths(CPfdStream* streams, int num) {
 }  // namespace
 
 CPfdDrawing::CPfdDrawing()
-    : loX(0), hiX(0), loY(0), hiY(0), numGroups(0), maxGroups(0), groupList(nullptr),
-      numBlocks(0), maxBlocks(0), blockList(nullptr), numPorts(0), maxPorts(0), portList(nullptr),
-      numStreams(0), maxStreams(0), streamList(nullptr), numVertSegs(0), maxVertSegs(0),
-      vertSegList(nullptr), numVertProfile(0), maxVertProfile(0), vertProfile(nullptr),
-      numHorizSegs(0), maxHorizSegs(0), horizSegList(nullptr), numHorizProfile(0),
-      maxHorizProfile(0), horizProfile(nullptr), masterGroupId(-1), reservedIndex(-1),
-      masterShellThickness(0), reservedValue(0) {}
+    : loX(0),
+      hiX(0),
+      loY(0),
+      hiY(0),
+      numGroups(0),
+      maxGroups(0),
+      groupList(nullptr),
+      numBlocks(0),
+      maxBlocks(0),
+      blockList(nullptr),
+      numPorts(0),
+      maxPorts(0),
+      portList(nullptr),
+      numStreams(0),
+      maxStreams(0),
+      streamList(nullptr),
+      numVertSegs(0),
+      maxVertSegs(0),
+      vertSegList(nullptr),
+      numVertProfile(0),
+      maxVertProfile(0),
+      vertProfile(nullptr),
+      numHorizSegs(0),
+      maxHorizSegs(0),
+      horizSegList(nullptr),
+      numHorizProfile(0),
+      maxHorizProfile(0),
+      horizProfile(nullptr),
+      masterGroupId(-1),
+      reservedIndex(-1),
+      masterShellThickness(0),
+      reservedValue(0) {}
 
 CPfdDrawing::CPfdDrawing(int hiX_, int hiY_, int shellThickness) : CPfdDrawing() {
     InitializeDrawing(hiX_, hiY_, shellThickness);
@@ -82,34 +86,22 @@ CPfdDrawing::CPfdDrawing(const CPfdDrawing& other) : CPfdDrawing() { *this = oth
 CPfdDrawing& CPfdDrawing::operator=(const CPfdDrawing& other) {
     if (this == &other) return *this;
     CPfdDrawing copy;
-    bool ok = CopyTable(copy.groupList, other.groupList, other.numGroups, other.maxGroups) &&
-              CopyTable(copy.blockList, other.blockList, other.numBlocks, other.maxBlocks) &&
-              CopyTable(copy.portList, other.portList, other.numPorts, other.maxPorts) &&
-              CopyTable(copy.streamList, other.streamList, other.numStreams, other.maxStreams);
-    // Counts are set only for what was copied, so that the copy's destructor
-    // releases exactly what it owns.
-    if (copy.groupList) copy.numGroups = other.numGroups, copy.maxGroups = other.maxGroups;
-    if (copy.blockList) copy.numBlocks = other.numBlocks, copy.maxBlocks = other.maxBlocks;
-    if (copy.portList) copy.numPorts = other.numPorts, copy.maxPorts = other.maxPorts;
-    if (copy.streamList) {
-        copy.numStreams = other.numStreams;
-        copy.maxStreams = other.maxStreams;
-        ok = CopyStreamPaths(copy.streamList, copy.numStreams) && ok;
-    }
-    ok = ok && CopyTable(copy.vertSegList, other.vertSegList, other.numVertSegs, other.maxVertSegs);
-    if (copy.vertSegList) copy.numVertSegs = other.numVertSegs, copy.maxVertSegs = other.maxVertSegs;
-    ok = ok && CopyTable(copy.horizSegList, other.horizSegList, other.numHorizSegs, other.maxHorizSegs);
-    if (copy.horizSegList) copy.numHorizSegs = other.numHorizSegs, copy.maxHorizSegs = other.maxHorizSegs;
-    ok = ok && CopyTable(copy.vertProfile, other.vertProfile, other.numVertProfile, other.maxVertProfile);
-    if (copy.vertProfile) copy.numVertProfile = other.numVertProfile, copy.maxVertProfile = other.maxVertProfile;
-    ok = ok && CopyTable(copy.horizProfile, other.horizProfile, other.numHorizProfile, other.maxHorizProfile);
-    if (copy.horizProfile) copy.numHorizProfile = other.numHorizProfile, copy.maxHorizProfile = other.maxHorizProfile;
-    // A group's or block's own arrays that could not be copied show as a
-    // shorter list than its source's.
-    for (int i = 0; ok && i < copy.numGroups; ++i)
-        ok = copy.groupList[i].maxBlocks == other.groupList[i].maxBlocks;
-    for (int i = 0; ok && i < copy.numBlocks; ++i)
-        ok = copy.blockList[i].numBlkPorts == other.blockList[i].numBlkPorts;
+    const bool ok = CopyTable(copy.groupList, copy.numGroups, copy.maxGroups, other.groupList,
+                              other.numGroups, other.maxGroups) &&
+                    CopyTable(copy.blockList, copy.numBlocks, copy.maxBlocks, other.blockList,
+                              other.numBlocks, other.maxBlocks) &&
+                    CopyTable(copy.portList, copy.numPorts, copy.maxPorts, other.portList, other.numPorts,
+                              other.maxPorts) &&
+                    CopyTable(copy.streamList, copy.numStreams, copy.maxStreams, other.streamList,
+                              other.numStreams, other.maxStreams) &&
+                    CopyTable(copy.vertSegList, copy.numVertSegs, copy.maxVertSegs, other.vertSegList,
+                              other.numVertSegs, other.maxVertSegs) &&
+                    CopyTable(copy.horizSegList, copy.numHorizSegs, copy.maxHorizSegs, other.horizSegList,
+                              other.numHorizSegs, other.maxHorizSegs) &&
+                    CopyTable(copy.vertProfile, copy.numVertProfile, copy.maxVertProfile, other.vertProfile,
+                              other.numVertProfile, other.maxVertProfile) &&
+                    CopyTable(copy.horizProfile, copy.numHorizProfile, copy.maxHorizProfile,
+                              other.horizProfile, other.numHorizProfile, other.maxHorizProfile);
     if (!ok) return *this;  // out of memory: this drawing stays as it was; copy releases itself
 
     copy.loX = other.loX;
@@ -255,9 +247,7 @@ int CPfdDrawing::ReallocMoreGroupsAsNeeded() {
     return 1;
 }
 
-void CPfdDrawing::ReallocLessGroupsAsNeeded() {
-    pfd::ShrinkTableAsNeeded(groupList, numGroups, maxGroups);
-}
+void CPfdDrawing::ReallocLessGroupsAsNeeded() { pfd::ShrinkTableAsNeeded(groupList, numGroups, maxGroups); }
 
 void CPfdDrawing::PassDrawingObjectToGroups(int first, int last) {
     if (first < 0 || first > last || last >= numGroups) return;

@@ -26,7 +26,7 @@ class PFD_API CPfdDrawing {
     friend class CPfdClearRouter;
 
 public:
-    // ---- Drawing object and tables ---------------------------------------
+    // ---- Drawing object and tables (model/PfdDrawing.cpp) -------------------
     // No extents and no group until InitializeDrawing; masterGroupId -1.
     CPfdDrawing();
     // Extents (0, hiX, 0, hiY) stored as given, even a high corner below 0;
@@ -61,7 +61,7 @@ public:
     int NumBlocks();
     CPfdBlock* GetBlockList();
 
-    // ---- Groups -----------------------------------------------------------
+    // ---- Groups (model/PfdDrawing.cpp) -------------------------------------
     // Appends a group with normalised bounds (x pair first) and the current
     // master shell.  Nothing happens when memory runs out.
     void AddNewGroup(int loX, int hiX, int loY, int hiY);
@@ -71,7 +71,7 @@ public:
     // The group's bounds; nothing is written for an index out of range.
     void GetGroupRanges(int group, int& loX, int& hiX, int& loY, int& hiY);
 
-    // ---- Blocks (model/) ---------------------------------------------------
+    // ---- Blocks (model/PfdDrawingBlocks.cpp) -------------------------------
     // Index of the first block carrying this aux id (0 finds the first block
     // without one), or -1.
     int GetInternalBlkIdFromAuxBlkId(PfdAuxId auxBlkId);
@@ -119,7 +119,7 @@ public:
     // range are ignored.
     void DeleteGroup(int group);
 
-    // ---- Master-group placement (placement/) -------------------------------
+    // ---- Master-group placement (placement/PfdMasterPlacement.cpp, placement/PfdOccupancy.cpp)
     // A block of the group whose outer box holds (x, y), as the group's own
     // query finds it, in blk; -1 when there is none or the group index is out
     // of range.  Returns 1 when a block was found.
@@ -155,7 +155,7 @@ public:
     int MoveBlockWithinMaster(int blk, int x, int y);
     int MoveBlockWithinMaster(PfdAuxId auxBlkId, int x, int y);
 
-    // ---- Ports (network/) --------------------------------------------------
+    // ---- Ports (network/PfdPorts.cpp) --------------------------------------
     // Port indices are valid from 0 to NumPorts() - 1.  A port is named from
     // outside by the pair (aux id of its block, aux id of the port).
     int NumPorts();
@@ -221,7 +221,7 @@ public:
     // the freed index.  An invalid port is ignored.
     void DeletePort(int port);
 
-    // ---- Streams (network/) ------------------------------------------------
+    // ---- Streams (network/PfdStreams.cpp) ----------------------------------
     // Stream indices are valid from 0 to NumStreams() - 1.  A stream's ends
     // are always -1 (free) or a port in use.
     int NumStreams();
@@ -342,7 +342,7 @@ public:
     int PortsAwayFromStream(PfdAuxId srcAuxBlkId, PfdAuxId srcAuxPortId, PfdAuxId sinkAuxBlkId,
                             PfdAuxId sinkAuxPortId, int tol);
 
-    // ---- Geometry queries (network/) ---------------------------------------
+    // ---- Geometry queries (network/PfdGeometry.cpp) ------------------------
     // Distances between points are Euclidean; lengths along a path add up its
     // horizontal and vertical segments only.  Port positions are the ports'
     // original points.  A path query reads streams of at most 256 vertices and
@@ -442,7 +442,7 @@ public:
     int IsPointNearStreamSink(int str, int x, int y, int maxLen);
     int IsPointNearStreamSink(PfdAuxId auxStrId, int x, int y, int maxLen);
 
-    // ---- Quick route (quickroute/) -----------------------------------------
+    // ---- Quick route (quickroute/PfdDrawingQuickRoute.cpp) -----------------
     // Proposes an orthogonal route from the first port's given point to the
     // second's, looking only at the two ports' blocks: it leaves each block
     // through the face nearest the port and runs round the blocks one master
@@ -459,7 +459,7 @@ public:
     void GetQuickRoute(PfdAuxId firstAuxBlkId, PfdAuxId firstAuxPortId, PfdAuxId secondAuxBlkId,
                        PfdAuxId secondAuxPortId, int& numPts, int* x, int* y);
 
-    // ---- Route cost measures and routed line (routing/) --------------------
+    // ---- Route cost measures (routing/PfdRouteCostMeasures.cpp) and routed line (routing/PfdRoutedLine.cpp)
     // How one orthogonal candidate segment relates to the indexed stream
     // segments and to a group's blocks.  A vertical candidate is (x, y1, y2),
     // a horizontal one (y, x1, x2); the ends may come in either order.  The
@@ -510,12 +510,12 @@ public:
                       int* ys, int maxNodes);
 
 protected:
+    // ---- Square root (routing/PfdRouteCostMeasures.cpp) --------------------
     // exp(0.5 ln v): 0 for v = 0, not a number for v < 0.
     static double SquareRoot(int v);
     static double SquareRoot(double v);
 
-protected:
-    // ---- Table policy -------------------------------------------------------
+    // ---- Table policy (model/PfdDrawing.cpp) -------------------------------
     // Grow a full table by 16 records before an append, shrink it by 16 when a
     // removal leaves exactly 16 spare.  The More members return 1 when the
     // table has room for one more record, 0 when memory ran out.
@@ -525,7 +525,7 @@ protected:
     // 0 <= first <= last < numGroups.
     void PassDrawingObjectToGroups(int first, int last);
 
-    // ---- Range and line tests against the drawing's extents (strict) -------
+    // ---- Range and line tests against the drawing's extents, strict (model/PfdDrawing.cpp)
     int IsLineOrthogonal(int x1, int y1, int x2, int y2);
     int IsLineVertical(int x1, int y1, int x2, int y2);
     int IsLineHorizontal(int x1, int y1, int x2, int y2);
@@ -534,7 +534,7 @@ protected:
     int IsXinRange(int x);
     int IsYinRange(int y);
 
-    // ---- Group deletion pattern (model/) -----------------------------------
+    // ---- Group deletion pattern (model/PfdDrawingBlocks.cpp) ---------------
     // Releases the group's profile arrays and marks the slot empty (groupId
     // -1); an index out of range is ignored.  Its blocks must be gone first.
     void PurgeGroup(int group);
@@ -547,7 +547,7 @@ protected:
     // from: this does nothing.  Kept for the symmetry of the deletion pattern.
     void RemoveGroupFromParent(int group);
 
-    // ---- Blocks, protected (model/) ----------------------------------------
+    // ---- Blocks, protected (model/PfdDrawingBlocks.cpp) --------------------
     // Table policy for blocks; ReallocMore returns 0 when memory ran out.
     int ReallocMoreBlocksAsNeeded();
     void ReallocLessBlocksAsNeeded();
@@ -565,7 +565,7 @@ protected:
     // unknown block or a missing list is ignored.
     void ChangeBlkChildPortId(int blk, int oldPort, int newPort);
 
-    // ---- Ports, protected (network/) ---------------------------------------
+    // ---- Ports, protected (network/PfdPorts.cpp) ---------------------------
     // Table policy of the port table; the More member gives 1 when there is
     // room for one more port, 0 when memory ran out.
     int ReallocMorePortsAsNeeded();
@@ -590,7 +590,7 @@ protected:
     // block.
     int PutPortLocOnBlockSurface(int blk, int x, int y, int& surfX, int& surfY, int& side);
 
-    // ---- Streams, protected (network/) -------------------------------------
+    // ---- Streams, protected (network/PfdStreams.cpp) -----------------------
     // Appends a stream with a copy of the path and attaches its ends.  An end
     // that is not a free port in use is stored as -1; the same port at both
     // ends, a negative count, a null array with a positive count or lack of
@@ -617,13 +617,15 @@ protected:
     // the sink end when that names it.
     void PointToNewStrPort(int str, int oldPort, int newPort);
 
-    // ---- Segment tables (segments/) ----------------------------------------
+    // ---- Segment tables (segments/PfdDrawingSegments.cpp, over segments/PfdSegmentTable.cpp)
     // The vertical and horizontal segments of stream paths: one entry per
     // axis-parallel path segment, the entries of one stream forming one run,
     // runs in ascending stream order.  A derived class keeps them in step with
     // the stream table: AddNewStreamSegments right after adding a stream,
-    // DeleteStreamSegments(s, last) with each DeleteStream(s).  Each Vert
-    // member has a Horiz twin doing the same on the horizontal table.
+    // DeleteStreamSegments(s, NumStreams() - 1) right before each
+    // DeleteStream(s); CPfdIndexedDrawing (PfdIndexedDrawing.h, header-only)
+    // does both.  Each Vert member has a Horiz twin doing the same on the
+    // horizontal table.
 
     // One segment table with its profile; every twin below calls into it.
     struct SegmentTable;
@@ -638,6 +640,7 @@ protected:
     // order.  Coincident and diagonal pairs are skipped.  Result 1 when the
     // path was entered; 0 for a stream index not in use, a negative count, a
     // null array or memory running out (pairs entered before that stay).
+    // CPfdIndexedDrawing::AddStreamWithSegments stores a stream and calls it.
     int AddNewStreamSegments(int str, int numPts, int* xs, int* ys);
     // Enters the segment between two consecutive path points into its table
     // and profile when it is vertical or horizontal and not of zero length.
@@ -715,7 +718,7 @@ protected:
     int ReallocMoreHorizSegsAsNeeded();
     void ReallocLessHorizSegsAsNeeded();
 
-    // ---- Segment profiles (segments/) --------------------------------------
+    // ---- Segment profiles (segments/PfdDrawingSegments.cpp, over segments/PfdSegmentTable.cpp)
     // Each table's entry indices ordered by fixedCoord (x for vertical, y for
     // horizontal segments); equal coordinates keep their insertion order.  A
     // position's coordinate is the fixedCoord of the entry it holds.
@@ -776,7 +779,7 @@ protected:
     int ReallocMoreHorizProfileAsNeeded();
     void ReallocLessHorizProfileAsNeeded();
 
-    // ---- Lifetime helpers ---------------------------------------------------
+    // ---- Lifetime helpers (model/PfdDrawing.cpp) ---------------------------
     // Releases every table and array; the drawing is left with empty tables.
     void ReleaseAll();
     // Exchanges the whole contents with another drawing, group back pointers

@@ -1,5 +1,6 @@
 #include "PfdGroup.h"
 
+#include "internal/PfdCopy.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
 
@@ -9,11 +10,33 @@ CPfdBlock* CPfdGroup::currentBlockList = nullptr;
 using pfd::ClampToInt;
 
 CPfdGroup::CPfdGroup()
-    : groupId(0), loX(0), hiX(0), loY(0), hiY(0), shellThickness(5), xMaxWidth(10), yMaxWidth(10),
-      xMaxOuterWidth(10), yMaxOuterWidth(10), strProximityDist(5), blkProximityDist(5), numBlocks(0),
-      maxBlocks(0), lowXProfile(nullptr), highXProfile(nullptr), lowYProfile(nullptr),
-      highYProfile(nullptr), drawing(nullptr), placeX(0), placeY(0), maxPlaceX(0), minPlaceX(0),
-      maxPlaceY(0), minPlaceY(0), bestOffsetX(0), bestOffsetY(0) {}
+    : groupId(0),
+      loX(0),
+      hiX(0),
+      loY(0),
+      hiY(0),
+      shellThickness(5),
+      xMaxWidth(10),
+      yMaxWidth(10),
+      xMaxOuterWidth(10),
+      yMaxOuterWidth(10),
+      strProximityDist(5),
+      blkProximityDist(5),
+      numBlocks(0),
+      maxBlocks(0),
+      lowXProfile(nullptr),
+      highXProfile(nullptr),
+      lowYProfile(nullptr),
+      highYProfile(nullptr),
+      drawing(nullptr),
+      placeX(0),
+      placeY(0),
+      maxPlaceX(0),
+      minPlaceX(0),
+      maxPlaceY(0),
+      minPlaceY(0),
+      bestOffsetX(0),
+      bestOffsetY(0) {}
 
 namespace {
 
@@ -36,32 +59,68 @@ CPfdGroup::CPfdGroup(int x1, int y1, int x2, int y2, int shell) : CPfdGroup() {
     InitializeGroup(x1, y1, x2, y2, shell);
 }
 
-CPfdGroup::CPfdGroup(const CPfdGroup& other)
-    : groupId(other.groupId), loX(other.loX), hiX(other.hiX), loY(other.loY), hiY(other.hiY),
-      shellThickness(other.shellThickness), xMaxWidth(other.xMaxWidth), yMaxWidth(other.yMaxWidth),
-      xMaxOuterWidth(other.xMaxOuterWidth), yMaxOuterWidth(other.yMaxOuterWidth),
-      strProximityDist(other.strProximityDist), blkProximityDist(other.blkProximityDist),
-      numBlocks(0), maxBlocks(0), lowXProfile(nullptr), highXProfile(nullptr),
-      lowYProfile(nullptr), highYProfile(nullptr), drawing(other.drawing), placeX(other.placeX),
-      placeY(other.placeY), maxPlaceX(other.maxPlaceX), minPlaceX(other.minPlaceX),
-      maxPlaceY(other.maxPlaceY), minPlaceY(other.minPlaceY), bestOffsetX(other.bestOffsetX),
-      bestOffsetY(other.bestOffsetY) {
-    if (other.maxBlocks <= 0) return;
-    int* profiles[4];
-    const int* sources[4] = {other.lowXProfile, other.highXProfile, other.lowYProfile,
-                             other.highYProfile};
-    for (int k = 0; k < 4; ++k) profiles[k] = pfd::CopyIntArray(sources[k], other.numBlocks, other.maxBlocks);
-    if (!profiles[0] || !profiles[1] || !profiles[2] || !profiles[3]) {
-        // Out of memory: the copy holds no blocks rather than a partial profile.
-        for (int k = 0; k < 4; ++k) delete[] profiles[k];
-        return;
+namespace {
+
+// Every field but the profiles and their count and capacity.
+void CopyValues(CPfdGroup& dst, const CPfdGroup& src) {
+    dst.groupId = src.groupId;
+    dst.loX = src.loX;
+    dst.hiX = src.hiX;
+    dst.loY = src.loY;
+    dst.hiY = src.hiY;
+    dst.shellThickness = src.shellThickness;
+    dst.xMaxWidth = src.xMaxWidth;
+    dst.yMaxWidth = src.yMaxWidth;
+    dst.xMaxOuterWidth = src.xMaxOuterWidth;
+    dst.yMaxOuterWidth = src.yMaxOuterWidth;
+    dst.strProximityDist = src.strProximityDist;
+    dst.blkProximityDist = src.blkProximityDist;
+    dst.drawing = src.drawing;
+    dst.placeX = src.placeX;
+    dst.placeY = src.placeY;
+    dst.maxPlaceX = src.maxPlaceX;
+    dst.minPlaceX = src.minPlaceX;
+    dst.maxPlaceY = src.maxPlaceY;
+    dst.minPlaceY = src.minPlaceY;
+    dst.bestOffsetX = src.bestOffsetX;
+    dst.bestOffsetY = src.bestOffsetY;
+}
+
+void ReleaseProfiles(CPfdGroup& g) {
+    delete[] g.lowXProfile;
+    delete[] g.highXProfile;
+    delete[] g.lowYProfile;
+    delete[] g.highYProfile;
+}
+
+}  // namespace
+
+bool pfd::TryCopy(CPfdGroup& dst, const CPfdGroup& src) {
+    if (&dst == &src) return true;
+    int* profiles[4] = {nullptr, nullptr, nullptr, nullptr};
+    const bool hasProfiles = src.maxBlocks > 0;
+    if (hasProfiles) {
+        const int* sources[4] = {src.lowXProfile, src.highXProfile, src.lowYProfile, src.highYProfile};
+        for (int k = 0; k < 4; ++k) profiles[k] = CopyIntArray(sources[k], src.numBlocks, src.maxBlocks);
+        if (!profiles[0] || !profiles[1] || !profiles[2] || !profiles[3]) {
+            for (int k = 0; k < 4; ++k) delete[] profiles[k];
+            return false;
+        }
     }
-    lowXProfile = profiles[0];
-    highXProfile = profiles[1];
-    lowYProfile = profiles[2];
-    highYProfile = profiles[3];
-    numBlocks = other.numBlocks;
-    maxBlocks = other.maxBlocks;
+    ReleaseProfiles(dst);
+    CopyValues(dst, src);
+    dst.lowXProfile = profiles[0];
+    dst.highXProfile = profiles[1];
+    dst.lowYProfile = profiles[2];
+    dst.highYProfile = profiles[3];
+    dst.numBlocks = hasProfiles ? src.numBlocks : 0;
+    dst.maxBlocks = hasProfiles ? src.maxBlocks : 0;
+    return true;
+}
+
+CPfdGroup::CPfdGroup(const CPfdGroup& other) : CPfdGroup() {
+    // Out of memory: the copy holds no blocks rather than a partial profile.
+    if (!pfd::TryCopy(*this, other)) CopyValues(*this, other);
 }
 
 CPfdGroup& CPfdGroup::operator=(const CPfdGroup& other) {
@@ -76,49 +135,21 @@ CPfdGroup::CPfdGroup(CPfdGroup&& other) noexcept : CPfdGroup() { *this = std::mo
 
 CPfdGroup& CPfdGroup::operator=(CPfdGroup&& other) noexcept {
     if (this == &other) return *this;
-    delete[] lowXProfile;
-    delete[] highXProfile;
-    delete[] lowYProfile;
-    delete[] highYProfile;
-    groupId = other.groupId;
-    loX = other.loX;
-    hiX = other.hiX;
-    loY = other.loY;
-    hiY = other.hiY;
-    shellThickness = other.shellThickness;
-    xMaxWidth = other.xMaxWidth;
-    yMaxWidth = other.yMaxWidth;
-    xMaxOuterWidth = other.xMaxOuterWidth;
-    yMaxOuterWidth = other.yMaxOuterWidth;
-    strProximityDist = other.strProximityDist;
-    blkProximityDist = other.blkProximityDist;
+    ReleaseProfiles(*this);
+    CopyValues(*this, other);
     numBlocks = other.numBlocks;
     maxBlocks = other.maxBlocks;
     lowXProfile = other.lowXProfile;
     highXProfile = other.highXProfile;
     lowYProfile = other.lowYProfile;
     highYProfile = other.highYProfile;
-    drawing = other.drawing;
-    placeX = other.placeX;
-    placeY = other.placeY;
-    maxPlaceX = other.maxPlaceX;
-    minPlaceX = other.minPlaceX;
-    maxPlaceY = other.maxPlaceY;
-    minPlaceY = other.minPlaceY;
-    bestOffsetX = other.bestOffsetX;
-    bestOffsetY = other.bestOffsetY;
     other.numBlocks = 0;
     other.maxBlocks = 0;
     other.lowXProfile = other.highXProfile = other.lowYProfile = other.highYProfile = nullptr;
     return *this;
 }
 
-CPfdGroup::~CPfdGroup() {
-    delete[] lowXProfile;
-    delete[] highXProfile;
-    delete[] lowYProfile;
-    delete[] highYProfile;
-}
+CPfdGroup::~CPfdGroup() { ReleaseProfiles(*this); }
 
 void CPfdGroup::InitializeGroup(int hiX_, int hiY_, int shell) {
     InitializeGroup(0, 0, hiX_, hiY_, shell);
@@ -134,10 +165,7 @@ void CPfdGroup::InitializeGroup(int x1, int y1, int x2, int y2, int shell) {
     strProximityDist = blkProximityDist = shell / 2;
     // A group re-initialised while it holds blocks would otherwise lose its
     // profile arrays without freeing them.
-    delete[] lowXProfile;
-    delete[] highXProfile;
-    delete[] lowYProfile;
-    delete[] highYProfile;
+    ReleaseProfiles(*this);
     numBlocks = 0;
     maxBlocks = 0;
     lowXProfile = highXProfile = lowYProfile = highYProfile = nullptr;

@@ -18,14 +18,14 @@
 #ifndef PFD_LAYOUT_H
 #define PFD_LAYOUT_H
 
-#include "PfdExport.h"
 #include "OrbUtil.h"
-#include "PfdSegment.h"
 #include "PfdBlock.h"
-#include "PfdPort.h"
-#include "PfdStream.h"
-#include "PfdGroup.h"
-#include "PfdDrawing.h"
 #include "PfdClearRouter.h"
+#include "PfdDrawing.h"
+#include "PfdExport.h"
+#include "PfdGroup.h"
+#include "PfdPort.h"
+#include "PfdSegment.h"
+#include "PfdStream.h"
 
 #endif

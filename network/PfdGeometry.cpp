@@ -161,7 +161,7 @@ int CollectStreamsInBlockBounds(CPfdDrawing& d, int blk, int maxStreams, int exc
 // length; the lengths compared are then taken unsaturated, because on a drawing
 // spanning int's range a path can be longer than an int holds, and two
 // saturated lengths would pick the wrong end.
-int IsPointNearStreamEnd(CPfdDrawing& d, int str, int x, int y, int maxLen, bool source) {
+int IsPointNearStreamEnd(CPfdDrawing& d, int str, int x, int y, int maxLen, pfd::StreamEnd end) {
     int nx = 0, ny = 0, len = 0;
     Path path;
     long long along = 0;
@@ -169,6 +169,7 @@ int IsPointNearStreamEnd(CPfdDrawing& d, int str, int x, int y, int maxLen, bool
         !ReadPath(d.GetStreamList(), d.NumStreams(), str, path) || !PathLengthUntilPoint(path, nx, ny, along))
         return 0;
     const long long rest = PathLength(path) - along;
+    const bool source = end == pfd::StreamEnd::Source;
     const long long toEnd = source ? along : rest;
     const long long toOther = source ? rest : along;
     return toEnd < toOther && (maxLen == -1 || toEnd < maxLen) ? 1 : 0;
@@ -413,7 +414,7 @@ int CPfdDrawing::GetStreamLengthUntilPoint(int str, int x, int y, int& len) {
 }
 
 int CPfdDrawing::IsPointNearStreamSource(int str, int x, int y, int maxLen) {
-    return IsPointNearStreamEnd(*this, str, x, y, maxLen, true);
+    return IsPointNearStreamEnd(*this, str, x, y, maxLen, pfd::StreamEnd::Source);
 }
 
 int CPfdDrawing::IsPointNearStreamSource(PfdAuxId auxStrId, int x, int y, int maxLen) {
@@ -421,7 +422,7 @@ int CPfdDrawing::IsPointNearStreamSource(PfdAuxId auxStrId, int x, int y, int ma
 }
 
 int CPfdDrawing::IsPointNearStreamSink(int str, int x, int y, int maxLen) {
-    return IsPointNearStreamEnd(*this, str, x, y, maxLen, false);
+    return IsPointNearStreamEnd(*this, str, x, y, maxLen, pfd::StreamEnd::Sink);
 }
 
 int CPfdDrawing::IsPointNearStreamSink(PfdAuxId auxStrId, int x, int y, int maxLen) {

@@ -12,6 +12,10 @@ const int kMaxPathPoints = 256;
 // Lists of stream ids collected by the aux queries hold at most this many.
 const int kMaxStreamIds = 256;
 
+// The end of a stream a query is about: its first vertex and source port, or
+// its last vertex and sink port.
+enum class StreamEnd { Source, Sink };
+
 }  // namespace pfd
 
 #endif

@@ -6,6 +6,7 @@
 #include "PfdDrawing.h"
 #include "PfdPort.h"
 #include "PfdStream.h"
+#include "internal/PfdCopy.h"
 #include "internal/PfdTable.h"
 #include "network/PfdNetwork.h"
 
@@ -53,13 +54,13 @@ bool Beyond(int v, int c, int tol) {
 // The discrepancy of a port from the first (source) or last (sink) vertex of
 // its stream.  A port without a stream, or whose stream has no vertices or
 // more than a path query looks at, is away from it.
-int EndDiscrepancy(CPfdDrawing& d, int port, int tol, bool atSink) {
+int EndDiscrepancy(CPfdDrawing& d, int port, int tol, pfd::StreamEnd end) {
     if (!pfd::IsIndexIn(port, d.NumPorts())) return 0;
     const CPfdPort& p = d.GetPortList()[port];
     if (!pfd::IsIndexIn(p.childStrId, d.NumStreams())) return 1;
     const CPfdStream& s = d.GetStreamList()[p.childStrId];
     if (s.numPoints <= 0 || s.numPoints > pfd::kMaxPathPoints) return 1;
-    int k = atSink ? s.numPoints - 1 : 0;
+    int k = end == pfd::StreamEnd::Sink ? s.numPoints - 1 : 0;
     return Beyond(p.origX, s.xCoords[k], tol) || Beyond(p.origY, s.yCoords[k], tol) ? 1 : 0;
 }
 
@@ -77,9 +78,12 @@ int AuxPairQuery(CPfdDrawing& d, PairQuery query, PfdAuxId auxBlkA, PfdAuxId aux
     return 1;
 }
 
-// The streams of the block's first maxStreams ports in port-list order,
-// optionally freeing each port from its stream.
-int CollectBlockStreams(CPfdDrawing& d, int blk, int maxStreams, int& numStrs, int* strs, bool disconnect) {
+// What collecting a block's streams does to its ports: leaves them attached,
+// or frees each one from its stream.
+enum class Ports { Keep, Disconnect };
+
+// The streams of the block's first maxStreams ports in port-list order.
+int CollectBlockStreams(CPfdDrawing& d, int blk, int maxStreams, int& numStrs, int* strs, Ports ports) {
     if (maxStreams > 0 && strs == nullptr) return 0;
     int limit = d.NumBlkPorts(blk) < maxStreams ? d.NumBlkPorts(blk) : maxStreams;
     int n = 0;
@@ -87,7 +91,7 @@ int CollectBlockStreams(CPfdDrawing& d, int blk, int maxStreams, int& numStrs, i
         int port = d.BlkPortID(blk, j);
         int str = -1;
         if (!d.StreamAttachedToPort(port, str)) continue;
-        if (disconnect) d.DisconnectPortFromStream(port);
+        if (ports == Ports::Disconnect) d.DisconnectPortFromStream(port);
         strs[n++] = str;
     }
     numStrs = n;
@@ -127,6 +131,28 @@ CPfdStream::CPfdStream()
 CPfdStream::CPfdStream(const CPfdStream& other) = default;
 CPfdStream& CPfdStream::operator=(const CPfdStream& other) = default;
 CPfdStream::~CPfdStream() {}
+
+bool pfd::TryCopy(CPfdStream& dst, const CPfdStream& src) {
+    if (&dst == &src) return true;
+    int* xs = nullptr;
+    int* ys = nullptr;
+    if (src.numPoints > 0) {
+        xs = CopyIntArray(src.xCoords, src.numPoints, src.numPoints);
+        ys = CopyIntArray(src.yCoords, src.numPoints, src.numPoints);
+        if (xs == nullptr || ys == nullptr) {
+            delete[] xs;
+            delete[] ys;
+            return false;
+        }
+    }
+    delete[] dst.xCoords;
+    delete[] dst.yCoords;
+    dst = src;
+    dst.xCoords = xs;
+    dst.yCoords = ys;
+    if (xs == nullptr) dst.numPoints = 0;
+    return true;
+}
 
 // ---- Stream table -----------------------------------------------------------
 
@@ -429,7 +455,7 @@ int CPfdDrawing::StreamsAttachedToBlock(PfdAuxId auxBlkId, int& spare) {
 }
 
 int CPfdDrawing::GetAttachedStreams(int blk, int maxStreams, int& numStrs, int* strs) {
-    int result = CollectBlockStreams(*this, blk, maxStreams, numStrs, strs, false);
+    int result = CollectBlockStreams(*this, blk, maxStreams, numStrs, strs, Ports::Keep);
     if (result) COrbUtil::HiToLoBubbleSort(numStrs, strs);
     return result;
 }
@@ -439,7 +465,7 @@ int CPfdDrawing::GetAttachedStreams(PfdAuxId auxBlkId, int maxStreams, int& numS
 }
 
 int CPfdDrawing::DisconnectBlockFromStreams(int blk, int maxStreams, int& numStrs, int* strs) {
-    return CollectBlockStreams(*this, blk, maxStreams, numStrs, strs, true);
+    return CollectBlockStreams(*this, blk, maxStreams, numStrs, strs, Ports::Disconnect);
 }
 
 int CPfdDrawing::DisconnectBlockFromStreams(PfdAuxId auxBlkId, int maxStreams, int& numStrs,
@@ -451,11 +477,11 @@ int CPfdDrawing::DisconnectBlockFromStreams(PfdAuxId auxBlkId, int maxStreams, i
 // ---- Ports away from their streams -----------------------------------------------
 
 int CPfdDrawing::SourcePortAndChildStreamDiscrepancy(int port, int tol) {
-    return EndDiscrepancy(*this, port, tol, false);
+    return EndDiscrepancy(*this, port, tol, pfd::StreamEnd::Source);
 }
 
 int CPfdDrawing::SinkPortAndChildStreamDiscrepancy(int port, int tol) {
-    return EndDiscrepancy(*this, port, tol, true);
+    return EndDiscrepancy(*this, port, tol, pfd::StreamEnd::Sink);
 }
 
 int CPfdDrawing::PortsAwayFromStream(int srcPort, int sinkPort, int tol) {

@@ -5,8 +5,11 @@
 #include "PfdGroup.h"
 #include "placement/PfdProfileAccess.h"
 
+using pfd::Axis;
 using pfd::BlockBound;
 using pfd::BlockTable;
+using pfd::Box;
+using pfd::End;
 
 namespace {
 
@@ -16,24 +19,31 @@ struct ProfileBounds {
     const int* profile;
     int num;
     BlockTable t;
-    bool isX, isLow, isInner;
+    Axis axis;
+    End end;
+    Box box;
 
-    ProfileBounds(CPfdGroup& g, bool x, bool low, bool inner)
-        : profile(pfd::Profile(g, x, low)),
+    ProfileBounds(CPfdGroup& g, Axis profileAxis, End profileEnd, Box boundBox)
+        : profile(pfd::Profile(g, profileAxis, profileEnd)),
           num(g.numBlocks),
           t(pfd::BindBlockList(g)),
-          isX(x),
-          isLow(low),
-          isInner(inner) {
+          axis(profileAxis),
+          end(profileEnd),
+          box(boundBox) {
         if (profile == nullptr) num = 0;
     }
     int Block(int pos) const { return pos >= 0 && pos < num ? profile[pos] : -1; }
     int operator()(int pos) const {
         const CPfdBlock* b = t.At(Block(pos));
-        return b != nullptr ? BlockBound(*b, isX, isLow, isInner) : 0;
+        return b != nullptr ? BlockBound(*b, axis, end, box) : 0;
     }
 };
 
+// The profile searches keep their own bisections rather than one search on
+// std::partition_point: a profile can stand out of order (MoveBlock does not
+// re-sort, a host may write block bounds, and inner bounds of blocks with
+// different shells need not follow the outer order), and there the order of
+// the probes decides the answer each search has always given.
 int NextHighest(const ProfileBounds& b, int value) {
     int n = b.num;
     if (n == 0 || b(n - 1) <= value) return -1;
@@ -80,25 +90,31 @@ int RangeLowest(const ProfileBounds& b, int value, int lo, int hi) {
     return RangeLowest(b, value, (lo + hi) / 2, hi);
 }
 
-int RangeSearch(CPfdGroup& g, bool highest, bool isX, bool isLow, int value, int lo, int hi) {
-    ProfileBounds b(g, isX, isLow, false);
+// Which of the two range searches: the first position above the value, or the
+// last one below it.
+enum class Next { Highest, Lowest };
+
+int RangeSearch(CPfdGroup& g, Next next, Axis axis, End end, int value, int lo, int hi) {
+    ProfileBounds b(g, axis, end, Box::Outer);
     if (lo < 0 || hi >= b.num || lo > hi) return -1;
-    return highest ? RangeHighest(b, value, lo, hi) : RangeLowest(b, value, lo, hi);
+    return next == Next::Highest ? RangeHighest(b, value, lo, hi) : RangeLowest(b, value, lo, hi);
 }
 
-int PointInBox(const CPfdBlock* b, int x, int y, bool inner) {
+int PointInBox(const CPfdBlock* b, int x, int y, Box box) {
     if (b == nullptr) return 0;
-    bool inX = BlockBound(*b, true, true, inner) <= x && x <= BlockBound(*b, true, false, inner);
-    bool inY = BlockBound(*b, false, true, inner) <= y && y <= BlockBound(*b, false, false, inner);
+    bool inX = BlockBound(*b, Axis::X, End::Low, box) <= x && x <= BlockBound(*b, Axis::X, End::High, box);
+    bool inY = BlockBound(*b, Axis::Y, End::Low, box) <= y && y <= BlockBound(*b, Axis::Y, End::High, box);
     return inX && inY ? 1 : 0;
 }
 
 // Walks a profile from start (down the low profiles, up the high ones) and
 // returns the first block whose outer box holds (x, y); stops once the bound
 // lies further from the point than any block of the group is wide.
-int ScanForOccupier(CPfdGroup& g, bool isX, bool isLow, int x, int y, int start) {
+int ScanForOccupier(CPfdGroup& g, Axis axis, End end, int x, int y, int start) {
     pfd::PublishBlockList(g);
-    ProfileBounds b(g, isX, isLow, false);
+    ProfileBounds b(g, axis, end, Box::Outer);
+    const bool isX = axis == Axis::X;
+    const bool isLow = end == End::Low;
     if (start < 0 || start >= b.num) return -1;
     long long coord = isX ? x : y;
     // The stored outer width starts at twice the shell, below the outer width
@@ -111,7 +127,7 @@ int ScanForOccupier(CPfdGroup& g, bool isX, bool isLow, int x, int y, int start)
     for (int p = start; p >= 0 && p < b.num; p += step) {
         long long bound = b(p);
         if ((isLow ? coord - bound : bound - coord) > maxWidth) return -1;
-        if (PointInBox(b.t.At(b.Block(p)), x, y, false)) return b.Block(p);
+        if (PointInBox(b.t.At(b.Block(p)), x, y, Box::Outer)) return b.Block(p);
     }
     return -1;
 }
@@ -119,15 +135,15 @@ int ScanForOccupier(CPfdGroup& g, bool isX, bool isLow, int x, int y, int start)
 }  // namespace
 
 int CPfdGroup::GetBlockBoundaryValue(int pos, int isX, int isLow, int isInner) {
-    return ProfileBounds(*this, isX != 0, isLow != 0, isInner != 0)(pos);
+    return ProfileBounds(*this, pfd::AxisOf(isX), pfd::EndOf(isLow), pfd::BoxOf(isInner))(pos);
 }
 
 int CPfdGroup::IndNextHighestBlkId(int value, int isX, int isLow, int isInner) {
-    return NextHighest(ProfileBounds(*this, isX != 0, isLow != 0, isInner != 0), value);
+    return NextHighest(ProfileBounds(*this, pfd::AxisOf(isX), pfd::EndOf(isLow), pfd::BoxOf(isInner)), value);
 }
 
 int CPfdGroup::IndNextLowestBlkId(int value, int isX, int isLow, int isInner) {
-    return NextLowest(ProfileBounds(*this, isX != 0, isLow != 0, isInner != 0), value);
+    return NextLowest(ProfileBounds(*this, pfd::AxisOf(isX), pfd::EndOf(isLow), pfd::BoxOf(isInner)), value);
 }
 
 int CPfdGroup::IndNextHighestLowXBlkIdInner(int v) { return IndNextHighestBlkId(v, 1, 1, 1); }
@@ -148,36 +164,36 @@ int CPfdGroup::IndNextHighestHighYBlkIdOuter(int v) { return IndNextHighestBlkId
 int CPfdGroup::IndNextLowestHighYBlkIdOuter(int v) { return IndNextLowestBlkId(v, 0, 0, 0); }
 
 int CPfdGroup::IndNextHighestLowXBlkID(int v, int lo, int hi) {
-    return RangeSearch(*this, true, true, true, v, lo, hi);
+    return RangeSearch(*this, Next::Highest, Axis::X, End::Low, v, lo, hi);
 }
 int CPfdGroup::IndNextLowestLowXBlkID(int v, int lo, int hi) {
-    return RangeSearch(*this, false, true, true, v, lo, hi);
+    return RangeSearch(*this, Next::Lowest, Axis::X, End::Low, v, lo, hi);
 }
 int CPfdGroup::IndNextHighestHighXBlkID(int v, int lo, int hi) {
-    return RangeSearch(*this, true, true, false, v, lo, hi);
+    return RangeSearch(*this, Next::Highest, Axis::X, End::High, v, lo, hi);
 }
 int CPfdGroup::IndNextLowestHighXBlkID(int v, int lo, int hi) {
-    return RangeSearch(*this, false, true, false, v, lo, hi);
+    return RangeSearch(*this, Next::Lowest, Axis::X, End::High, v, lo, hi);
 }
 int CPfdGroup::IndNextHighestLowYBlkID(int v, int lo, int hi) {
-    return RangeSearch(*this, true, false, true, v, lo, hi);
+    return RangeSearch(*this, Next::Highest, Axis::Y, End::Low, v, lo, hi);
 }
 int CPfdGroup::IndNextLowestLowYBlkID(int v, int lo, int hi) {
-    return RangeSearch(*this, false, false, true, v, lo, hi);
+    return RangeSearch(*this, Next::Lowest, Axis::Y, End::Low, v, lo, hi);
 }
 int CPfdGroup::IndNextHighestHighYBlkID(int v, int lo, int hi) {
-    return RangeSearch(*this, true, false, false, v, lo, hi);
+    return RangeSearch(*this, Next::Highest, Axis::Y, End::High, v, lo, hi);
 }
 int CPfdGroup::IndNextLowestHighYBlkID(int v, int lo, int hi) {
-    return RangeSearch(*this, false, false, false, v, lo, hi);
+    return RangeSearch(*this, Next::Lowest, Axis::Y, End::High, v, lo, hi);
 }
 
 int CPfdGroup::PointInBlkDomainInner(int blk, int x, int y) {
-    return PointInBox(pfd::BindBlockList(*this).At(blk), x, y, true);
+    return PointInBox(pfd::BindBlockList(*this).At(blk), x, y, Box::Inner);
 }
 
 int CPfdGroup::PointInBlkDomainOuter(int blk, int x, int y) {
-    return PointInBox(pfd::BindBlockList(*this).At(blk), x, y, false);
+    return PointInBox(pfd::BindBlockList(*this).At(blk), x, y, Box::Outer);
 }
 
 int CPfdGroup::GetIdOfOccupyingBlkOuter(int x, int y) {
@@ -206,27 +222,27 @@ int CPfdGroup::GetIdOfOccupyingBlkOuter(int x, int y) {
 }
 
 int CPfdGroup::GetIdOccupyingBlkViaLoLoX(int x, int y, int start) {
-    return ScanForOccupier(*this, true, true, x, y, start);
+    return ScanForOccupier(*this, Axis::X, End::Low, x, y, start);
 }
 int CPfdGroup::GetIdOccupyingBlkViaHiHiX(int x, int y, int start) {
-    return ScanForOccupier(*this, true, false, x, y, start);
+    return ScanForOccupier(*this, Axis::X, End::High, x, y, start);
 }
 int CPfdGroup::GetIdOccupyingBlkViaLoLoY(int x, int y, int start) {
-    return ScanForOccupier(*this, false, true, x, y, start);
+    return ScanForOccupier(*this, Axis::Y, End::Low, x, y, start);
 }
 int CPfdGroup::GetIdOccupyingBlkViaHiHiY(int x, int y, int start) {
-    return ScanForOccupier(*this, false, false, x, y, start);
+    return ScanForOccupier(*this, Axis::Y, End::High, x, y, start);
 }
 
 void CPfdGroup::GetIdsOfOccupyingBlocksInner(int x, int y, int maxIds, int* ids, int& numIds) {
-    ProfileBounds hiX(*this, true, false, true);
+    ProfileBounds hiX(*this, Axis::X, End::High, Box::Inner);
     int p = NextHighest(hiX, x);
     if (p < 0) p = hiX.num;
     int found = 0;
     for (; ids != nullptr && found < maxIds && p < hiX.num; ++p) {
         if (static_cast<long long>(hiX(p)) - x > xMaxWidth) break;
         int blk = hiX.Block(p);
-        if (PointInBox(hiX.t.At(blk), x, y, true)) ids[found++] = blk;
+        if (PointInBox(hiX.t.At(blk), x, y, Box::Inner)) ids[found++] = blk;
     }
     numIds = found;
 }

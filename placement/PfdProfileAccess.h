@@ -6,19 +6,21 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
+#include "internal/PfdAxis.h"
 
 namespace pfd {
 
 // One bound of a block: x or y, low or high, inner or outer box.
-inline int BlockBound(const CPfdBlock& b, bool isX, bool isLow, bool isInner) {
-    if (isX) return isLow ? (isInner ? b.inLoX : b.outLoX) : (isInner ? b.inHiX : b.outHiX);
-    return isLow ? (isInner ? b.inLoY : b.outLoY) : (isInner ? b.inHiY : b.outHiY);
+inline int BlockBound(const CPfdBlock& b, Axis axis, End end, Box box) {
+    const bool inner = box == Box::Inner;
+    if (axis == Axis::X) return end == End::Low ? (inner ? b.inLoX : b.outLoX) : (inner ? b.inHiX : b.outHiX);
+    return end == End::Low ? (inner ? b.inLoY : b.outLoY) : (inner ? b.inHiY : b.outHiY);
 }
 
 // The profile ordered by the x or y, low or high outer bound.
-inline int* Profile(const CPfdGroup& g, bool isX, bool isLow) {
-    if (isX) return isLow ? g.lowXProfile : g.highXProfile;
-    return isLow ? g.lowYProfile : g.highYProfile;
+inline int* Profile(const CPfdGroup& g, Axis axis, End end) {
+    if (axis == Axis::X) return end == End::Low ? g.lowXProfile : g.highXProfile;
+    return end == End::Low ? g.lowYProfile : g.highYProfile;
 }
 
 // The drawing's block table as the group's queries see it.  At() checks the

@@ -1,5 +1,6 @@
 // A group's four block profiles: block indices sorted by one outer bound each,
 // kept in step with the group's blocks.
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -9,8 +10,11 @@
 #include "internal/PfdTable.h"
 #include "placement/PfdProfileAccess.h"
 
+using pfd::Axis;
 using pfd::BlockBound;
 using pfd::BlockTable;
+using pfd::Box;
+using pfd::End;
 
 namespace {
 
@@ -50,10 +54,10 @@ bool ResizeProfiles(CPfdGroup& g, int newCap) {
 // One stable insertion pass: each entry moves down past the entries with a
 // greater key.  On a sorted profile with one new last entry it costs one
 // shift; it also restores the full order after bounds changed in place.
-void InsertionPass(int* profile, int n, const BlockTable& t, bool isX, bool isLow) {
+void InsertionPass(int* profile, int n, const BlockTable& t, Axis axis, End end) {
     auto key = [&](int blk) {
         const CPfdBlock* b = t.At(blk);
-        return b != nullptr ? BlockBound(*b, isX, isLow, false) : 0;
+        return b != nullptr ? BlockBound(*b, axis, end, Box::Outer) : 0;
     };
     for (int i = 1; i < n; ++i) {
         int blk = profile[i];
@@ -69,11 +73,12 @@ void InsertionPass(int* profile, int n, const BlockTable& t, bool isX, bool isLo
 // its place is found by bisection and the tail shifts once.  False, nothing
 // changed, when the prefix is not such a profile.  The order is checked on
 // every call: a host may have written any block's bounds since the last one.
-bool InsertLastIntoSortedPrefix(int* profile, int n, const BlockTable& t, bool isX, bool isLow) {
+bool InsertLastIntoSortedPrefix(int* profile, int n, const BlockTable& t, Axis axis, End end) {
     // One read per entry through a member pointer: this check runs over the
     // whole profile.
-    int CPfdBlock::*const bound = isX ? (isLow ? &CPfdBlock::outLoX : &CPfdBlock::outHiX)
-                                      : (isLow ? &CPfdBlock::outLoY : &CPfdBlock::outHiY);
+    const bool isLow = end == End::Low;
+    int CPfdBlock::*const bound = axis == Axis::X ? (isLow ? &CPfdBlock::outLoX : &CPfdBlock::outHiX)
+                                                  : (isLow ? &CPfdBlock::outLoY : &CPfdBlock::outHiY);
     const unsigned numBlocks = static_cast<unsigned>(t.num);
     int previous = INT_MIN;
     for (int i = 0; i < n - 1; ++i) {
@@ -85,41 +90,38 @@ bool InsertLastIntoSortedPrefix(int* profile, int n, const BlockTable& t, bool i
     }
     const int blk = profile[n - 1];
     const int key = t.list[blk].*bound;
-    int lo = 0, hi = n - 1;  // the first position whose key is greater
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (t.list[profile[mid]].*bound > key)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
+    // The first position whose key is greater: the prefix was just found in
+    // order, so the one search of a sorted range serves.
+    const int* above = std::partition_point(profile, profile + (n - 1),
+                                            [&](int entry) { return t.list[entry].*bound <= key; });
+    const int lo = static_cast<int>(above - profile);
     std::memmove(profile + lo + 1, profile + lo, sizeof(int) * static_cast<size_t>(n - 1 - lo));
     profile[lo] = blk;
     return true;
 }
 
-void AddNewProfileElem(CPfdGroup& g, bool isX, bool isLow, int blk) {
+void AddNewProfileElem(CPfdGroup& g, Axis axis, End end, int blk) {
     pfd::PublishBlockList(g);
     BlockTable t = pfd::BindBlockList(g);
-    int* profile = pfd::Profile(g, isX, isLow);
+    int* profile = pfd::Profile(g, axis, end);
     if (g.numBlocks < 1 || profile == nullptr || t.At(blk) == nullptr) return;
     profile[g.numBlocks - 1] = blk;
-    if (!InsertLastIntoSortedPrefix(profile, g.numBlocks, t, isX, isLow))
-        InsertionPass(profile, g.numBlocks, t, isX, isLow);
+    if (!InsertLastIntoSortedPrefix(profile, g.numBlocks, t, axis, end))
+        InsertionPass(profile, g.numBlocks, t, axis, end);
 }
 
-void RemoveProfileElem(CPfdGroup& g, bool isX, bool isLow, int blk) {
-    int* profile = pfd::Profile(g, isX, isLow);
+void RemoveProfileElem(CPfdGroup& g, Axis axis, End end, int blk) {
+    int* profile = pfd::Profile(g, axis, end);
     int p = LastPosition(profile, g.numBlocks, blk);
     if (p < 0) return;
     for (; p < g.numBlocks - 1; ++p) profile[p] = profile[p + 1];
 }
 
-int CompareBounds(const void* a, const void* b, bool isX, bool isLow) {
+int CompareBounds(const void* a, const void* b, Axis axis, End end) {
     const CPfdBlock* list = CPfdGroup::currentBlockList;
     if (a == nullptr || b == nullptr || list == nullptr) return 0;
-    int ka = BlockBound(list[*static_cast<const int*>(a)], isX, isLow, false);
-    int kb = BlockBound(list[*static_cast<const int*>(b)], isX, isLow, false);
+    int ka = BlockBound(list[*static_cast<const int*>(a)], axis, end, Box::Outer);
+    int kb = BlockBound(list[*static_cast<const int*>(b)], axis, end, Box::Outer);
     return ka < kb ? -1 : (ka > kb ? 1 : 0);
 }
 
@@ -198,17 +200,17 @@ void CPfdGroup::ProfilesReallocLess() {
     if (numBlocks == maxBlocks - pfd::kTableStep) ResizeProfiles(*this, numBlocks);
 }
 
-void CPfdGroup::AddNewLowXProfileElem(int blk) { AddNewProfileElem(*this, true, true, blk); }
-void CPfdGroup::AddNewHighXProfileElem(int blk) { AddNewProfileElem(*this, true, false, blk); }
-void CPfdGroup::AddNewLowYProfileElem(int blk) { AddNewProfileElem(*this, false, true, blk); }
-void CPfdGroup::AddNewHighYProfileElem(int blk) { AddNewProfileElem(*this, false, false, blk); }
+void CPfdGroup::AddNewLowXProfileElem(int blk) { AddNewProfileElem(*this, Axis::X, End::Low, blk); }
+void CPfdGroup::AddNewHighXProfileElem(int blk) { AddNewProfileElem(*this, Axis::X, End::High, blk); }
+void CPfdGroup::AddNewLowYProfileElem(int blk) { AddNewProfileElem(*this, Axis::Y, End::Low, blk); }
+void CPfdGroup::AddNewHighYProfileElem(int blk) { AddNewProfileElem(*this, Axis::Y, End::High, blk); }
 
-void CPfdGroup::RemoveLowXProfileElem(int blk) { RemoveProfileElem(*this, true, true, blk); }
-void CPfdGroup::RemoveHighXProfileElem(int blk) { RemoveProfileElem(*this, true, false, blk); }
-void CPfdGroup::RemoveLowYProfileElem(int blk) { RemoveProfileElem(*this, false, true, blk); }
-void CPfdGroup::RemoveHighYProfileElem(int blk) { RemoveProfileElem(*this, false, false, blk); }
+void CPfdGroup::RemoveLowXProfileElem(int blk) { RemoveProfileElem(*this, Axis::X, End::Low, blk); }
+void CPfdGroup::RemoveHighXProfileElem(int blk) { RemoveProfileElem(*this, Axis::X, End::High, blk); }
+void CPfdGroup::RemoveLowYProfileElem(int blk) { RemoveProfileElem(*this, Axis::Y, End::Low, blk); }
+void CPfdGroup::RemoveHighYProfileElem(int blk) { RemoveProfileElem(*this, Axis::Y, End::High, blk); }
 
-int CPfdGroup::LowXCompare(const void* a, const void* b) { return CompareBounds(a, b, true, true); }
-int CPfdGroup::HighXCompare(const void* a, const void* b) { return CompareBounds(a, b, true, false); }
-int CPfdGroup::LowYCompare(const void* a, const void* b) { return CompareBounds(a, b, false, true); }
-int CPfdGroup::HighYCompare(const void* a, const void* b) { return CompareBounds(a, b, false, false); }
+int CPfdGroup::LowXCompare(const void* a, const void* b) { return CompareBounds(a, b, Axis::X, End::Low); }
+int CPfdGroup::HighXCompare(const void* a, const void* b) { return CompareBounds(a, b, Axis::X, End::High); }
+int CPfdGroup::LowYCompare(const void* a, const void* b) { return CompareBounds(a, b, Axis::Y, End::Low); }
+int CPfdGroup::HighYCompare(const void* a, const void* b) { return CompareBounds(a, b, Axis::Y, End::High); }

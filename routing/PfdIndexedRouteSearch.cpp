@@ -1,7 +1,7 @@
 #include "routing/PfdIndexedRouteSearch.h"
 
 #include "PfdGroup.h"
-#include "model/internal/PfdMath.h"
+#include "internal/PfdMath.h"
 #include "routing/PfdRouteWeights.h"
 
 namespace {
@@ -58,10 +58,11 @@ int CPfdIndexedRouteSearch::Init(int sx, int sy, int ex, int ey) {
     // never reached.
     if (!grid.GetXIndex(ex, endIx) || !grid.GetYIndex(ey, endIy)) return 0;
 
-    if (!segsX.Load(g.drawing, true) || !segsY.Load(g.drawing, false)) return 0;
-    if (!blocksX.Load(g, true) || !blocksY.Load(g, false)) return 0;
-    linesX.Setup(&grid.xAxis, &g, &segsX, &blocksX, true, g.strProximityDist, g.blkProximityDist);
-    linesY.Setup(&grid.yAxis, &g, &segsY, &blocksY, false, g.strProximityDist, g.blkProximityDist);
+    using pfd::Axis;
+    if (!segsX.Load(g.drawing, Axis::X) || !segsY.Load(g.drawing, Axis::Y)) return 0;
+    if (!blocksX.Load(g, Axis::X) || !blocksY.Load(g, Axis::Y)) return 0;
+    linesX.Setup(&grid.xAxis, &g, &segsX, &blocksX, Axis::X, g.strProximityDist, g.blkProximityDist);
+    linesY.Setup(&grid.yAxis, &g, &segsY, &blocksY, Axis::Y, g.strProximityDist, g.blkProximityDist);
     if (linesX.Enter(ix, sx) != pfd::RouteLines::kOk || linesY.Enter(iy, sy) != pfd::RouteLines::kOk)
         return 0;
 
@@ -139,9 +140,10 @@ bool CPfdIndexedRouteSearch::MeasureStep(int fromIndex, int toIndex, int fixedIn
         if (s > 0) shared += s;
     }
     u.strCoincidence = pfd::ClampToInt(shared);
-    const bool nearBlock = across.BlockUnits(line, true, pfd::Midpoint(lo.coord, hi.coord)) >= 1;
+    using Hits = pfd::RouteLines::Hits;
+    const bool nearBlock = across.BlockUnits(line, Hits::Probe, pfd::Midpoint(lo.coord, hi.coord)) >= 1;
     u.blkProximity = pfd::ClampToInt(nearBlock ? u.length : 0);
-    u.blkCrossing = pfd::ClampToInt(along.BlockUnits(lo, false, u.fixed));
+    u.blkCrossing = pfd::ClampToInt(along.BlockUnits(lo, Hits::Step, u.fixed));
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include <climits>
 #include <utility>
 
-#include "model/internal/PfdTable.h"
+#include "internal/PfdTable.h"
 
 namespace pfd {
 

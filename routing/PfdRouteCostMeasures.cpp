@@ -9,9 +9,13 @@
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
-#include "model/internal/PfdMath.h"
+#include "internal/PfdMath.h"
 #include "placement/PfdProfileAccess.h"
 #include "segments/PfdSegmentTable.h"
+
+using pfd::Axis;
+using pfd::Box;
+using pfd::End;
 
 namespace {
 
@@ -36,26 +40,26 @@ int DispatchSeg(bool inRange, int x1, int y1, int x2, int y2, Vert vert, Horiz h
     return 0;
 }
 
-// Block crossing units of a candidate at `fixed` running along x (alongX) or
-// along y from a1 to a2.  The walk follows the profile of the blocks' far
+// Block crossing units of a candidate at `fixed` running along x or along y
+// from a1 to a2.  The walk follows the profile of the blocks' far
 // bounds along the candidate (HighX or HighY), starting at the first block
 // whose inner far bound lies beyond the candidate's low end; it samples
 // containment at the running point only, so it is a cost, not an exact length.
-long long BlkCrossingUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2) {
+long long BlkCrossingUnits(CPfdGroup& g, Axis along, int fixed, int a1, int a2) {
     const int lo = pfd::Min(a1, a2);
     const int hi = pfd::Max(a1, a2);
-    const int isX = alongX ? 1 : 0;
-    int pos = g.IndNextHighestBlkId(lo, isX, 0, 1);
+    const bool alongX = along == Axis::X;
+    int pos = g.IndNextHighestBlkId(lo, alongX ? 1 : 0, 0, 1);
     if (pos < 0) return 0;
     const pfd::BlockTable table = pfd::BindBlockList(g);
-    const int* profile = pfd::Profile(g, alongX, false);
+    const int* profile = pfd::Profile(g, along, End::High);
     long long sum = 0;
     int cur = lo;
     for (; pos < g.numBlocks; ++pos) {
         const int blk = profile[pos];
         const CPfdBlock* b = table.At(blk);
         if (b == nullptr) break;
-        const int top = pfd::BlockBound(*b, alongX, false, true);
+        const int top = pfd::BlockBound(*b, along, End::High, Box::Inner);
         const int inside =
             alongX ? g.PointInBlkDomainInner(blk, cur, fixed) : g.PointInBlkDomainInner(blk, fixed, cur);
         if (inside) sum += static_cast<long long>(pfd::Min(top, hi)) - cur;
@@ -67,9 +71,9 @@ long long BlkCrossingUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2)
 
 // Block proximity units: the candidate's whole length when a probe across its
 // midpoint, from fixed - dist to fixed + dist, crosses some block.
-long long BlkProximityUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2, int dist) {
-    const long long probe =
-        BlkCrossingUnits(g, !alongX, pfd::Midpoint(a1, a2), Below(fixed, dist), Above(fixed, dist));
+long long BlkProximityUnits(CPfdGroup& g, Axis along, int fixed, int a1, int a2, int dist) {
+    const long long probe = BlkCrossingUnits(g, pfd::Across(along), pfd::Midpoint(a1, a2), Below(fixed, dist),
+                                             Above(fixed, dist));
     return probe >= 1 ? pfd::AbsDiff(a1, a2) : 0;
 }
 
@@ -78,19 +82,19 @@ long long BlkProximityUnits(CPfdGroup& g, bool alongX, int fixed, int a1, int a2
 // ---- Group: block measures -------------------------------------------------
 
 void CPfdGroup::NumBlkCrossingUnitsVertSeg(int x, int y1, int y2, int& units) {
-    units = pfd::ClampToInt(BlkCrossingUnits(*this, false, x, y1, y2));
+    units = pfd::ClampToInt(BlkCrossingUnits(*this, Axis::Y, x, y1, y2));
 }
 
 void CPfdGroup::NumBlkCrossingUnitsHorizSeg(int y, int x1, int x2, int& units) {
-    units = pfd::ClampToInt(BlkCrossingUnits(*this, true, y, x1, x2));
+    units = pfd::ClampToInt(BlkCrossingUnits(*this, Axis::X, y, x1, x2));
 }
 
 void CPfdGroup::NumBlkProximityUnitsVertSeg(int x, int y1, int y2, int dist, int& units) {
-    units = pfd::ClampToInt(BlkProximityUnits(*this, false, x, y1, y2, dist));
+    units = pfd::ClampToInt(BlkProximityUnits(*this, Axis::Y, x, y1, y2, dist));
 }
 
 void CPfdGroup::NumBlkProximityUnitsHorizSeg(int y, int x1, int x2, int dist, int& units) {
-    units = pfd::ClampToInt(BlkProximityUnits(*this, true, y, x1, x2, dist));
+    units = pfd::ClampToInt(BlkProximityUnits(*this, Axis::X, y, x1, x2, dist));
 }
 
 int CPfdGroup::NumBlkCrossingUnitsSeg(int x1, int y1, int x2, int y2, int& units) {
@@ -151,29 +155,6 @@ int CPfdDrawing::NumBlkCrossingUnitsSeg(int group, int x1, int y1, int x2, int y
 
 namespace {
 
-// The fixed coordinate of the segment at profile position pos.
-template <class Table>
-int CoordAt(const Table& t, int pos) {
-    return t.segs[t.prof[pos]].fixedCoord;
-}
-
-// The first profile position of segment table t whose coordinate lies above v,
-// or the profile's count when none does.  v may lie outside int's range.  The
-// search runs for every measure of every step of a route, so it is a bare
-// bisection over the sorted profile.
-template <class Table>
-int FirstPosAbove(const Table& t, long long v) {
-    int lo = 0, hi = t.numProf;
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (CoordAt(t, mid) > v)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    return lo;
-}
-
 // The number of segments of table t whose fixed coordinate lies in (lo, hi],
 // lo and hi taken in either order: a bisection for the first one, then a walk
 // over the few that follow up to hi.
@@ -182,7 +163,7 @@ long long NumSegsFixedWithin(const Table& t, long long a, long long b) {
     const long long lo = a < b ? a : b;
     const long long hi = a < b ? b : a;
     long long count = 0;
-    for (int pos = FirstPosAbove(t, lo); pos < t.numProf && CoordAt(t, pos) <= hi; ++pos) ++count;
+    for (int pos = t.FirstPositionAbove(lo); pos < t.numProf && t.Coord(pos) <= hi; ++pos) ++count;
     return count;
 }
 
@@ -195,8 +176,8 @@ template <class Table>
 long long StrProximityUnits(const Table& parallel, int fixed, int a1, int a2, int dist) {
     const long long lo = static_cast<long long>(fixed) - (dist < 0 ? -static_cast<long long>(dist) : dist);
     const long long hi = 2LL * fixed - lo;
-    const int pos = FirstPosAbove(parallel, lo);
-    const bool near = pos < parallel.numProf && CoordAt(parallel, pos) <= hi;
+    const int pos = parallel.FirstPositionAbove(lo);
+    const bool near = pos < parallel.numProf && parallel.Coord(pos) <= hi;
     return near ? pfd::AbsDiff(a1, a2) : 0;
 }
 
@@ -208,7 +189,7 @@ long long StrCoincidenceUnits(const Table& parallel, int fixed, int a1, int a2) 
     const int lo = pfd::Min(a1, a2);
     const int hi = pfd::Max(a1, a2);
     long long units = 0;
-    for (int p = FirstPosAbove(parallel, fixed - 1LL); p < parallel.numProf && CoordAt(parallel, p) == fixed;
+    for (int p = parallel.FirstPositionAbove(fixed - 1LL); p < parallel.numProf && parallel.Coord(p) == fixed;
          ++p) {
         const CPfdSegment& seg = parallel.segs[parallel.prof[p]];
         const long long shared =

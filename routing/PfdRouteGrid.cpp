@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "OrbUtil.h"
-#include "model/internal/PfdMath.h"
-#include "model/internal/PfdTable.h"
+#include "internal/PfdMath.h"
+#include "internal/PfdTable.h"
 #include "routing/PfdRouteSearch.h"
 
 namespace {

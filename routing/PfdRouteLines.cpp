@@ -1,12 +1,13 @@
 #include "routing/PfdRouteLines.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
 #include "PfdBlock.h"
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
-#include "model/internal/PfdMath.h"
+#include "internal/PfdMath.h"
 #include "placement/PfdProfileAccess.h"
 #include "routing/PfdRouteGrid.h"
 #include "segments/PfdSegmentTable.h"
@@ -15,10 +16,10 @@ namespace pfd {
 
 // ---- RouteSegments ---------------------------------------------------------
 
-bool RouteSegments::Load(CPfdDrawing* d, bool onX) {
+bool RouteSegments::Load(CPfdDrawing* d, Axis fixedOn) {
     if (d == nullptr) return true;
     const CPfdDrawing::SegmentTable t =
-        onX ? CPfdDrawing::SegmentTable::Vert(*d) : CPfdDrawing::SegmentTable::Horiz(*d);
+        fixedOn == Axis::X ? CPfdDrawing::SegmentTable::Vert(*d) : CPfdDrawing::SegmentTable::Horiz(*d);
     if (t.numProf < 1) return true;
     if (!fixed.Reserve(t.numProf) || !lo.Reserve(t.numProf) || !hi.Reserve(t.numProf)) return false;
     for (int p = 0; p < t.numProf; ++p) {
@@ -31,21 +32,15 @@ bool RouteSegments::Load(CPfdDrawing* d, bool onX) {
 }
 
 int RouteSegments::FirstPosAbove(long long v) const {
-    int a = 0, b = Num();
-    while (a < b) {
-        const int mid = a + (b - a) / 2;
-        if (fixed[mid] > v)
-            b = mid;
-        else
-            a = mid + 1;
-    }
-    return a;
+    const int* first = fixed.Data();
+    return static_cast<int>(std::partition_point(first, first + Num(), [v](int c) { return c <= v; }) -
+                            first);
 }
 
 // ---- RouteBlocks -----------------------------------------------------------
 
-bool RouteBlocks::Load(CPfdGroup& g, bool alongX) {
-    const int* profile = Profile(g, alongX, false);
+bool RouteBlocks::Load(CPfdGroup& g, Axis along) {
+    const int* profile = Profile(g, along, End::High);
     if (profile == nullptr || g.numBlocks < 1) return true;
     if (!entries.Reserve(g.numBlocks)) return false;
     CPfdBlock* list = g.drawing != nullptr ? g.drawing->GetBlockList() : nullptr;
@@ -55,8 +50,10 @@ bool RouteBlocks::Load(CPfdGroup& g, bool alongX) {
         Entry e{0, 0, 0, 0, 0};
         if (list != nullptr && IsIndexIn(blk, num)) {
             const CPfdBlock& b = list[blk];
-            e = Entry{BlockBound(b, alongX, true, true), BlockBound(b, alongX, false, true),
-                      BlockBound(b, !alongX, true, true), BlockBound(b, !alongX, false, true), 1};
+            const Axis across = Across(along);
+            e = Entry{BlockBound(b, along, End::Low, Box::Inner), BlockBound(b, along, End::High, Box::Inner),
+                      BlockBound(b, across, End::Low, Box::Inner),
+                      BlockBound(b, across, End::High, Box::Inner), 1};
         }
         entries.PushBack(e);
     }
@@ -101,12 +98,12 @@ RouteLines::~RouteLines() {
 }
 
 void RouteLines::Setup(const CPfdGridAxis* a, CPfdGroup* g, const RouteSegments* s, const RouteBlocks* b,
-                       bool x, int sDist, int bDist) {
+                       Axis lineAxis, int sDist, int bDist) {
     axis = a;
     group = g;
     segs = s;
     blocks = b;
-    isX = x;
+    isX = lineAxis == Axis::X;
     strDist = sDist;
     blkDist = bDist;
 }

@@ -10,6 +10,7 @@
 #ifndef PFD_ROUTE_LINES_H
 #define PFD_ROUTE_LINES_H
 
+#include "internal/PfdAxis.h"
 #include "routing/PfdRouteArray.h"
 
 class CPfdDrawing;
@@ -26,9 +27,9 @@ struct RouteSegments {
     RouteArray<int> lo;     // its loCoord
     RouteArray<int> hi;     // its hiCoord
 
-    // Copies the drawing's vertical (onX) or horizontal table; false when
-    // memory ran out.  A null drawing gives no segments.
-    bool Load(CPfdDrawing* d, bool onX);
+    // Copies the drawing's vertical (fixed on x) or horizontal (fixed on y)
+    // table; false when memory ran out.  A null drawing gives no segments.
+    bool Load(CPfdDrawing* d, Axis fixedOn);
     int Num() const { return fixed.Size(); }
     // The first position whose fixed coordinate lies above v (Num() when
     // none does): the bisection of the stream measures.
@@ -43,7 +44,7 @@ struct RouteBlockHit {
     long long units;
 };
 
-// The blocks of a group in the order of its HighX (alongX) or HighY profile,
+// The blocks of a group in the order of its HighX (along x) or HighY profile,
 // with the inner bounds the block crossing walk reads.
 struct RouteBlocks {
     struct Entry {
@@ -53,7 +54,7 @@ struct RouteBlocks {
     };
     RouteArray<Entry> entries;
 
-    bool Load(CPfdGroup& g, bool alongX);
+    bool Load(CPfdGroup& g, Axis along);
     // Walks from profile position pos over a stretch along the profile's
     // axis from lo to hi (lo <= hi) as the group's crossing measure walks,
     // and appends to `hits` the blocks that hold the running point and add
@@ -93,7 +94,7 @@ public:
     // Binds the axis and what its lines are measured against.  The segments
     // and blocks must outlive the lines.
     void Setup(const CPfdGridAxis* axis, CPfdGroup* group, const RouteSegments* segs,
-               const RouteBlocks* blocks, bool isX, int strDist, int blkDist);
+               const RouteBlocks* blocks, Axis lineAxis, int strDist, int blkDist);
 
     enum Status { kOk, kNoLine, kOutOfMemory, kInconsistent };
     // Makes line `index`, with coordinate coord, known.  kInconsistent when
@@ -113,10 +114,14 @@ public:
     }
     // Makes the step from line index to index + 1 (both entered) known.
     Status PrepareStep(int index) { return lines[index - base].stepReady ? kOk : MeasureStep(index); }
+    // Which block hits of a line: those of the step from it to the next line
+    // up, or those of the proximity probe across it.
+    enum class Hits { Step, Probe };
     // The block crossing units of the step from line index (prepared), or
-    // of the probe across it (probe), at fixed coordinate `fixed`.
-    long long BlockUnits(const RouteLine& line, bool probe, int fixed) const {
+    // of the probe across it, at fixed coordinate `fixed`.
+    long long BlockUnits(const RouteLine& line, Hits which, int fixed) const {
         long long units = 0;
+        const bool probe = which == Hits::Probe;
         const int end = probe ? line.probeEnd : line.stepEnd;
         for (int h = probe ? line.probeBegin : line.stepBegin; h < end; ++h)
             if (hits[h].loFixed <= fixed && fixed <= hits[h].hiFixed) units += hits[h].units;

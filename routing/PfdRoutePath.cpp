@@ -2,7 +2,7 @@
 
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
-#include "model/internal/PfdMath.h"
+#include "internal/PfdMath.h"
 #include "routing/PfdRouteSearch.h"
 #include "routing/PfdRouteWeights.h"
 
@@ -144,16 +144,17 @@ void CPfdRoutePath::AddSegmentCost(int x1, int y1, int x2, int y2, int isBend) {
 }
 
 void CPfdRoutePath::AddVertSegmentCost(int x, int y1, int y2, int isBend) {
-    AddAxisSegmentCost(true, x, y1, y2, isBend);
+    AddAxisSegmentCost(pfd::Axis::Y, x, y1, y2, isBend);
 }
 
 void CPfdRoutePath::AddHorizSegmentCost(int y, int x1, int x2, int isBend) {
-    AddAxisSegmentCost(false, y, x1, x2, isBend);
+    AddAxisSegmentCost(pfd::Axis::X, y, x1, x2, isBend);
 }
 
-void CPfdRoutePath::AddAxisSegmentCost(bool isVert, int fixed, int a1, int a2, int isBend) {
+void CPfdRoutePath::AddAxisSegmentCost(pfd::Axis along, int fixed, int a1, int a2, int isBend) {
     if (search == nullptr || search->group == nullptr) return;
     CPfdGroup& g = *search->group;
+    const bool isVert = along == pfd::Axis::Y;
     const AxisMeasures& m = isVert ? kVertMeasures : kHorizMeasures;
     int sp = 0, sc = 0, so = 0, bp = 0, bc = 0;
     if (CPfdDrawing* d = g.drawing) {

@@ -7,6 +7,8 @@
 #ifndef PFD_ROUTE_PATH_H
 #define PFD_ROUTE_PATH_H
 
+#include "internal/PfdAxis.h"
+
 class CPfdRouteSearch;
 
 class CPfdRoutePath {
@@ -58,7 +60,7 @@ public:
 private:
     // The shared body of the two stretch evaluations: a stretch along one
     // axis at `fixed` on the other, from a1 to a2.
-    void AddAxisSegmentCost(bool isVert, int fixed, int a1, int a2, int isBend);
+    void AddAxisSegmentCost(pfd::Axis along, int fixed, int a1, int a2, int isBend);
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "routing/PfdVisitedSet.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -28,20 +29,24 @@ void CPfdVisitedRow::MergeAdjacentIntervals() {
     hasAdjacent = 0;
 }
 
+int CPfdVisitedRow::FirstEndAbove(int v) const {
+    const int* first = ends.Data();
+    return static_cast<int>(std::partition_point(first, first + ends.Size(), [v](int e) { return e <= v; }) -
+                            first);
+}
+
+int CPfdVisitedRow::FirstIntervalAbove(int v) const {
+    // The ends ascend (lo1 <= hi1 < lo2 <= hi2 ...).  When the first end above
+    // v is a lo, v lies before its interval; when it is a hi, v lies inside
+    // that interval and the next one is the first above.  Either way:
+    return (FirstEndAbove(v) + 1) / 2;
+}
+
 int CPfdVisitedRow::MarkVisited(int v) {
     if (ends.Size() >= 6 && hasAdjacent) MergeAdjacentIntervals();
     // above = the first interval whose lo lies above v; the one before it is
     // the only one that can hold v or end just below it.
-    int lo = 0;
-    int hi = ends.Size() / 2;
-    while (lo < hi) {
-        int mid = lo + (hi - lo) / 2;
-        if (ends[2 * mid] > v)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    const int above = lo;
+    const int above = FirstIntervalAbove(v);
     const bool hasBelow = above > 0;
     if (hasBelow && v <= ends[2 * above - 1]) return 0;
     const long long vv = v;

@@ -21,6 +21,12 @@ public:
     int End(int k) const { return ends[k]; }
 
 private:
+    // The one search of the row: the first position of `ends` whose value
+    // lies above v (NumEnds() when none does).
+    int FirstEndAbove(int v) const;
+    // The first interval whose lo lies above v (the interval count when none
+    // does), derived from FirstEndAbove.
+    int FirstIntervalAbove(int v) const;
     // Joins every interval with the next one when they touch (hi + 1 = lo).
     void MergeAdjacentIntervals();
 

@@ -34,6 +34,12 @@ cmake --build "$work/by-subproject" >/dev/null
 
 echo "== find_package, install in a temporary prefix"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
+# The install holds the public headers of model/ and no header of internal/.
+installed=$(ls "$work/prefix/include/pfdlayout")
+if [ "$installed" != "$(cd model && ls -- *.h)" ]; then
+  echo "the installed headers are not model/*.h:" $installed >&2
+  exit 1
+fi
 cmake -S examples/consumer -B "$work/by-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/by-cmake" >/dev/null
 "$work/by-cmake/consumer"

@@ -1,7 +1,7 @@
 // The drawing's segment index members: the tables of vertical and horizontal
 // path segments and their coordinate profiles.  Each Vert/Horiz twin is one
 // call into SegmentTable, which holds the one implementation.
-#include "PfdSegmentTable.h"
+#include "segments/PfdSegmentTable.h"
 
 // ---- Segment tables -------------------------------------------------------------
 
@@ -107,28 +107,28 @@ void CPfdDrawing::ReallocLessHorizSegsAsNeeded() { SegmentTable::Horiz(*this).Sh
 int CPfdDrawing::ValidVertProfileElem(int pos) { return SegmentTable::Vert(*this).ValidPos(pos); }
 int CPfdDrawing::ValidHorizProfileElem(int pos) { return SegmentTable::Horiz(*this).ValidPos(pos); }
 int CPfdDrawing::IsGtVertSeg(int v, int pos) {
-    return SegmentTable::Vert(*this).Beyond(v, pos, SegmentTable::Up, false);
+    return SegmentTable::Vert(*this).Beyond(v, pos, SegmentTable::Up, SegmentTable::Strictly);
 }
 int CPfdDrawing::IsGtHorizSeg(int v, int pos) {
-    return SegmentTable::Horiz(*this).Beyond(v, pos, SegmentTable::Up, false);
+    return SegmentTable::Horiz(*this).Beyond(v, pos, SegmentTable::Up, SegmentTable::Strictly);
 }
 int CPfdDrawing::IsGeVertSeg(int v, int pos) {
-    return SegmentTable::Vert(*this).Beyond(v, pos, SegmentTable::Up, true);
+    return SegmentTable::Vert(*this).Beyond(v, pos, SegmentTable::Up, SegmentTable::OrEqual);
 }
 int CPfdDrawing::IsGeHorizSeg(int v, int pos) {
-    return SegmentTable::Horiz(*this).Beyond(v, pos, SegmentTable::Up, true);
+    return SegmentTable::Horiz(*this).Beyond(v, pos, SegmentTable::Up, SegmentTable::OrEqual);
 }
 int CPfdDrawing::IsLtVertSeg(int v, int pos) {
-    return SegmentTable::Vert(*this).Beyond(v, pos, SegmentTable::Down, false);
+    return SegmentTable::Vert(*this).Beyond(v, pos, SegmentTable::Down, SegmentTable::Strictly);
 }
 int CPfdDrawing::IsLtHorizSeg(int v, int pos) {
-    return SegmentTable::Horiz(*this).Beyond(v, pos, SegmentTable::Down, false);
+    return SegmentTable::Horiz(*this).Beyond(v, pos, SegmentTable::Down, SegmentTable::Strictly);
 }
 int CPfdDrawing::IsLeVertSeg(int v, int pos) {
-    return SegmentTable::Vert(*this).Beyond(v, pos, SegmentTable::Down, true);
+    return SegmentTable::Vert(*this).Beyond(v, pos, SegmentTable::Down, SegmentTable::OrEqual);
 }
 int CPfdDrawing::IsLeHorizSeg(int v, int pos) {
-    return SegmentTable::Horiz(*this).Beyond(v, pos, SegmentTable::Down, true);
+    return SegmentTable::Horiz(*this).Beyond(v, pos, SegmentTable::Down, SegmentTable::OrEqual);
 }
 int CPfdDrawing::GetIndNextHiVertProfileElem(int v, int& pos) {
     return SegmentTable::Vert(*this).NextBeyond(v, SegmentTable::Up, pos);

@@ -1,4 +1,4 @@
-#include "PfdSegmentTable.h"
+#include "segments/PfdSegmentTable.h"
 
 #include <algorithm>
 
@@ -174,35 +174,36 @@ void CPfdDrawing::SegmentTable::Shrink() { pfd::ShrinkTableAsNeeded(segs, numSeg
 
 int CPfdDrawing::SegmentTable::ValidPos(int pos) const { return pos >= 0 && pos < numProf ? 1 : 0; }
 
-int CPfdDrawing::SegmentTable::Beyond(int v, int pos, Dir dir, bool orEqual) const {
+int CPfdDrawing::SegmentTable::Beyond(int v, int pos, Dir dir, Ties ties) const {
     if (pos == -1 && numProf > 0) pos = dir == Up ? numProf - 1 : 0;
     if (!ValidPos(pos)) return 0;
     const long long dv = static_cast<long long>(dir) * v;
     const long long dc = static_cast<long long>(dir) * Coord(pos);
-    return dv > dc || (orEqual && dv == dc) ? 1 : 0;
+    return dv > dc || (ties == OrEqual && dv == dc) ? 1 : 0;
+}
+
+int CPfdDrawing::SegmentTable::FirstPositionAbove(long long v) const {
+    const int* above =
+        std::partition_point(prof, prof + numProf, [this, v](int seg) { return segs[seg].fixedCoord <= v; });
+    return static_cast<int>(above - prof);
 }
 
 int CPfdDrawing::SegmentTable::NextBeyond(int v, Dir dir, int& pos) const {
-    // Written for Up over positions q; Down runs the same steps over the
-    // mirrored profile, position q standing for numProf - 1 - q.
-    const auto at = [this, dir](int q) { return dir == Up ? q : numProf - 1 - q; };
+    // The two ends decide first: a value at or beyond the far end finds
+    // nothing, one short of the near end finds the near end.  On a sorted
+    // profile the search below gives the same; the lookups by entry rely on
+    // the ends alone when an entry's coordinate was changed by hand.
     const Dir back = dir == Up ? Down : Up;
-    if (numProf == 0 || Beyond(v, -1, dir, true)) return 0;
-    if (Beyond(v, -1, back, false)) {
-        pos = at(0);
+    if (numProf == 0 || Beyond(v, -1, dir, OrEqual)) return 0;
+    if (Beyond(v, -1, back, Strictly)) {
+        pos = dir == Up ? 0 : numProf - 1;
         return 1;
     }
-    // The coordinate at lo is at most v, the one at hi beyond it.
-    int lo = 0, hi = numProf - 1;
-    int mid = lo + (hi - lo) / 2;
-    while (mid != lo) {
-        if (Beyond(v, at(mid), dir, true))
-            lo = mid;
-        else
-            hi = mid;
-        mid = lo + (hi - lo) / 2;
-    }
-    pos = at(hi);
+    // Up: the first position above v.  Down: the last position below v, the
+    // one before the first position above v - 1 (that is, not below v).
+    const int p = dir == Up ? FirstPositionAbove(v) : FirstPositionAbove(v - 1LL) - 1;
+    if (p < 0 || p >= numProf) return 0;
+    pos = p;
     return 1;
 }
 

@@ -32,6 +32,8 @@ struct PFD_HIDDEN CPfdDrawing::SegmentTable {
     // Down for coordinates below it.  Each search is written for Up and read
     // mirrored for Down.
     enum Dir { Up = 1, Down = -1 };
+    // Whether a coordinate equal to the value counts as beyond it.
+    enum Ties { Strictly, OrEqual };
 
     static SegmentTable Vert(CPfdDrawing& d);
     static SegmentTable Horiz(CPfdDrawing& d);
@@ -58,11 +60,18 @@ struct PFD_HIDDEN CPfdDrawing::SegmentTable {
 
     // ---- The profile ----
     int ValidPos(int pos) const;
-    // v beyond the coordinate of pos in direction dir (or equal to it when
-    // orEqual); pos -1 is the far end for Up and position 0 for Down.
-    int Beyond(int v, int pos, Dir dir, bool orEqual) const;
+    // v beyond the coordinate of pos in direction dir (or equal to it with
+    // OrEqual); pos -1 is the far end for Up and position 0 for Down.
+    int Beyond(int v, int pos, Dir dir, Ties ties) const;
+    // The one search of the profile: the first position whose coordinate
+    // lies above v (numProf when none does).  v may lie outside int's range.
+    // Every other search of the profile, here and in the route cost
+    // measures, is derived from it.
+    int FirstPositionAbove(long long v) const;
     // The first position in direction dir whose coordinate lies beyond v.
     int NextBeyond(int v, Dir dir, int& pos) const;
+    // The fixed coordinate of the entry at a valid position.
+    int Coord(int pos) const { return segs[prof[pos]].fixedCoord; }
     int Insert(int seg);
     int RemovePosition(int pos);
     int DeleteBySeg(int seg);
@@ -73,7 +82,6 @@ struct PFD_HIDDEN CPfdDrawing::SegmentTable {
     void ShrinkProfile();
 
 private:
-    int Coord(int pos) const { return segs[prof[pos]].fixedCoord; }
     // The first entry whose strId is greater than bound (numSegs when none).
     int FirstAboveStrId(long long bound) const;
     // The first position in the window of the entry's coordinate that holds

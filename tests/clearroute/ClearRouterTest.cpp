@@ -9,6 +9,8 @@
 #include "Invariants.h"
 #include "TestDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using clearcheck::Box;

@@ -3,6 +3,8 @@
 #include "Invariants.h"
 #include "TestDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 TEST(Drawing, DefaultDrawingHasNoGroupUntilInitialised) {

@@ -11,6 +11,8 @@
 
 #include "TestDrawing.h"
 
+namespace pfdtest {
+
 #define PFD_BEFORE(T, a, b) static_assert(offsetof(T, a) < offsetof(T, b), #T ": " #a " before " #b)
 
 static_assert(sizeof(PfdAuxId) == 4, "aux ids are 32 bits wide on every platform");
@@ -165,5 +167,7 @@ static_assert(sizeof(void*) != 8 || offsetof(CPfdGroup, bestOffsetY) == 124, "CP
 static_assert(sizeof(void*) != 8 || sizeof(CPfdGroup) == 128, "CPfdGroup is 128 bytes");
 static_assert(sizeof(void*) != 8 || offsetof(TestDrawing, reservedValue) == 156, "reservedValue at 156");
 static_assert(sizeof(void*) != 8 || sizeof(CPfdDrawing) == 160, "CPfdDrawing is 160 bytes");
+
+}  // namespace pfdtest
 
 #endif

@@ -3,3 +3,5 @@
 // checks, so this suite builds them; the host of tests/windows/host builds them
 // for each Windows target too.
 #include "RecordLayoutChecks.h"
+
+using namespace pfdtest;

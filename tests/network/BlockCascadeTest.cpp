@@ -5,6 +5,8 @@
 
 #include "NetworkFixture.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using Ints = std::vector<int>;

@@ -8,7 +8,7 @@
 
 #include "TestDrawing.h"
 
-namespace geometry_test {
+namespace pfdtest::geometry_test {
 
 struct Pt {
     int x, y;
@@ -38,14 +38,16 @@ public:
             xs.push_back(p.x);
             ys.push_back(p.y);
         }
+        const int n = static_cast<int>(path.size());
         int added = 0;
-        AddNewStream(0, src, sink, static_cast<int>(path.size()), xs.data(), ys.data(), added);
-        const int s = NumStreams() - 1;
-        if (indexed) AddNewStreamSegments(s, static_cast<int>(path.size()), xs.data(), ys.data());
-        return s;
+        if (indexed)
+            AddStreamWithSegments(0, src, sink, n, xs.data(), ys.data());
+        else
+            AddNewStream(0, src, sink, n, xs.data(), ys.data(), added);
+        return NumStreams() - 1;
     }
 };
 
-}  // namespace geometry_test
+}  // namespace pfdtest::geometry_test
 
 #endif

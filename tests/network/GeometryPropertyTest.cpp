@@ -12,6 +12,8 @@
 #include "GeometryDrawing.h"
 #include "Invariants.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using geometry_test::GeoDrawing;
@@ -126,8 +128,7 @@ TEST_P(GeometryAgainstBruteForce, AfterRandomAddsAndDeletes) {
     for (int step = 0; step < 300; ++step) {
         if (d.NumStreams() > 0 && Uniform(rng, 0, 9) < 3) {
             const int s = Uniform(rng, 0, d.NumStreams() - 1);
-            d.DeleteStreamSegments(s, d.NumStreams() - 1);
-            d.DeleteStream(s);
+            d.DeleteStreamWithSegments(s);
         } else {
             d.Stream(RandomPath(rng));
         }

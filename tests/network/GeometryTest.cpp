@@ -6,6 +6,8 @@
 
 #include "GeometryDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using geometry_test::GeoDrawing;

@@ -10,6 +10,8 @@
 #include "Invariants.h"
 #include "TestDrawing.h"
 
+namespace pfdtest {
+
 // An aux id literal, 12_aux: a plain 12u would make calls that have an index
 // and an aux overload ambiguous where the aux id type is unsigned long.
 constexpr PfdAuxId operator""_aux(unsigned long long v) { return static_cast<PfdAuxId>(v); }
@@ -70,5 +72,7 @@ protected:
 
     TestDrawing d;
 };
+
+}  // namespace pfdtest
 
 #endif

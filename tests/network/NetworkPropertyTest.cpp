@@ -11,6 +11,8 @@
 
 #include "NetworkFixture.h"
 
+using namespace pfdtest;
+
 namespace {
 
 struct ModelPort {

@@ -3,6 +3,8 @@
 
 #include "NetworkFixture.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using Ints = std::vector<int>;

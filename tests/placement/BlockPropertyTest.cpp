@@ -6,6 +6,8 @@
 #include "Invariants.h"
 #include "TestDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 // The block a brute-force scan finds at (x, y) in group g: the only block whose

@@ -13,6 +13,8 @@
 #include "PlainPlacement.h"
 #include "TestDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 const int kShell = 10;

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "Invariants.h"
+#include "ScopedValue.h"
 #include "TestDrawing.h"
+
+using namespace pfdtest;
 
 namespace {
 
@@ -219,8 +222,9 @@ TEST(Occupancy, OnlyTheMembersThatSetTheCurrentBlockListWriteIt) {
         {"PlaceBlock", [&] { g.PlaceBlock(150, 150, 10, 10); }, true},
         {"AddToProfiles", [&] { d.AddBlockToMaster(PfdAuxId(7), 600, 600, 20, 20); }, true},
     };
+    ScopedValue<CPfdBlock*> list(CPfdGroup::currentBlockList, nullptr);
     for (const Case& c : cases) {
-        CPfdGroup::currentBlockList = nullptr;
+        list.Set(nullptr);
         c.call();
         EXPECT_EQ(CPfdGroup::currentBlockList, c.sets ? d.GetBlockList() : nullptr) << c.name;
     }

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "Invariants.h"
+#include "ScopedValue.h"
 #include "TestDrawing.h"
+
+using namespace pfdtest;
 
 namespace {
 
@@ -100,16 +103,16 @@ TEST(Placement, SweepStepIsTheOverlapOverTheDivisor) {
     struct Case {
         int divisor, overlap, step, y;
     } cases[] = {{2, 15, 7, 6}, {4, 15, 3, 6}, {2, 3, 1, 6}, {-2, 15, 1, 6}, {0, 15, 15, 5}};
+    ScopedValue<int> divisor(CPfdGroup::searchStepDivisor, 2);
     for (const Case& c : cases) {
         // At the target the floor reaches `overlap` past the new block's low
         // edge (495); the next column visited is target + step.
         Comb comb(500, 495 + c.overlap, 500 + c.step);
-        CPfdGroup::searchStepDivisor = c.divisor;
+        divisor.Set(c.divisor);
         CPfdGroup& g = comb.Group();
         EXPECT_EQ(g.PlaceBlock(500, 5, 10, 10), 1) << c.divisor << " " << c.overlap;
         EXPECT_EQ(Place(g), (std::vector<int>{500 + c.step, c.y})) << c.divisor << " " << c.overlap;
     }
-    CPfdGroup::searchStepDivisor = 2;
 }
 
 // A group spanning the whole int range, with one wall 2^28 wide and high at
@@ -122,11 +125,12 @@ TEST(PlacementLimits, SweepsThatCrawlGiveUpWithTheFailureResult) {
     struct Case {
         int divisor, placed;
     } cases[] = {{2, 1}, {4, 1}, {0, 1}, {64, 1}, {-1, 0}, {1000, 0}, {INT_MAX, 0}};
+    ScopedValue<int> divisor(CPfdGroup::searchStepDivisor, 2);
     for (const Case& c : cases) {
         TestDrawing d(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0);
         d.AddNewBlock(0, 0, 0, 1 << 28, 1 << 28, 0);
         CPfdGroup& g = d.GetGroupList()[0];
-        CPfdGroup::searchStepDivisor = c.divisor;
+        divisor.Set(c.divisor);
         EXPECT_EQ(g.PlaceBlock(0, 0, 10, 10), c.placed) << c.divisor;
         if (c.placed) {
             EXPECT_EQ(Place(g), (std::vector<int>{0, (1 << 27) + 5})) << c.divisor;
@@ -136,14 +140,13 @@ TEST(PlacementLimits, SweepsThatCrawlGiveUpWithTheFailureResult) {
             EXPECT_EQ(g.UpX(0, 0, 10, 10), 0) << c.divisor;  // a sweep alone gives up too
         }
     }
-    CPfdGroup::searchStepDivisor = 2;
 }
 
 TEST(Placement, RetryWithQuarterStepsFindsWhatHalfStepsMiss) {
     // Overlap 915 at the target: half steps visit 557, quarter steps 328.
     Comb comb(100, 1010, 328);
     CPfdGroup& g = comb.Group();
-    CPfdGroup::searchStepDivisor = 2;
+    const ScopedValue<int> divisor(CPfdGroup::searchStepDivisor, 2);
     EXPECT_EQ(comb.d.AddNewOptimalBlock(0, 100, 5, 10, 10), 0);
     EXPECT_EQ(Place(g), (std::vector<int>{-1, -1}));
     int x = 100, y = 5, w = 10, h = 10;
@@ -161,7 +164,7 @@ TEST(Placement, FullGroupFindsNothing) {
     EXPECT_EQ(g.PlaceBlock(50, 50, 10, 10), 0);
     EXPECT_EQ(Place(g), (std::vector<int>{-1, -1}));
     int x = 50, y = 50, w = 10, h = 10;
-    CPfdGroup::searchStepDivisor = 3;
+    const ScopedValue<int> divisor(CPfdGroup::searchStepDivisor, 3);
     EXPECT_EQ(d.AddOptimalBlockToMaster(7, x, y, w, h), 0);
     EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{50, 50, 10, 10}));
     EXPECT_EQ(CPfdGroup::searchStepDivisor, 2);

@@ -10,6 +10,8 @@
 #include "QuickRouteChecks.h"
 #include "TestDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using quickroutecheck::Box;

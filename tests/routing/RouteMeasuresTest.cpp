@@ -6,6 +6,8 @@
 
 #include "RoutingFixture.h"
 
+using namespace pfdtest;
+
 namespace {
 
 // A drawing 0..1000 in both axes with shell 4 (stream proximity 2, block

@@ -4,6 +4,8 @@
 
 #include "RoutingFixture.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using Points = std::vector<std::vector<int>>;

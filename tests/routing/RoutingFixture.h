@@ -10,6 +10,8 @@
 
 #include "TestDrawing.h"
 
+namespace pfdtest {
+
 using Path = std::vector<std::pair<int, int>>;
 
 // Stores a stream with free ends and enters its path into the segment index.
@@ -20,12 +22,8 @@ inline int AddIndexedStream(TestDrawing& d, const Path& path) {
         xs.push_back(p.first);
         ys.push_back(p.second);
     }
-    int added = 0;
-    const int n = static_cast<int>(path.size());
-    d.AddNewStream(0, -1, -1, n, xs.data(), ys.data(), added);
-    const int str = d.NumStreams() - 1;
-    d.AddNewStreamSegments(str, n, xs.data(), ys.data());
-    return str;
+    d.AddStreamWithSegments(0, -1, -1, static_cast<int>(path.size()), xs.data(), ys.data());
+    return d.NumStreams() - 1;
 }
 
 // Adds a block to the group whose inner box is x loX..hiX, y loY..hiY (even
@@ -58,5 +56,7 @@ inline void AddRandomBlocks(TestDrawing& d, std::mt19937& rng, int count, int lo
         AddBlockInner(d, 0, x, x + 2 * half(rng), y, y + 2 * half(rng), shell);
     }
 }
+
+}  // namespace pfdtest
 
 #endif

@@ -8,6 +8,8 @@
 
 #include "TestDrawing.h"
 
+namespace pfdtest {
+
 // An entry as (stream, fixed, hi, lo).
 using Entry = std::tuple<int, int, int, int>;
 
@@ -27,5 +29,7 @@ inline std::vector<Entry> VertByProfile(TestDrawing& d) {
     for (int p = 0; p < d.numVertProfile; ++p) out.push_back(Entries(d.vertSegList + d.vertProfile[p], 1)[0]);
     return out;
 }
+
+}  // namespace pfdtest
 
 #endif

@@ -10,6 +10,8 @@
 #include "SegmentEntries.h"
 #include "TestDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using Path = std::vector<std::pair<int, int>>;
@@ -23,17 +25,12 @@ public:
         std::vector<int> xs, ys;
         for (const auto& p : path) xs.push_back(p.first), ys.push_back(p.second);
         int n = static_cast<int>(path.size());
-        int added = 0;
-        AddNewStream(0, -1, -1, n, xs.data(), ys.data(), added);
-        ASSERT_EQ(added, 1);
-        ASSERT_EQ(AddNewStreamSegments(numStreams - 1, n, xs.data(), ys.data()), 1);
+        const int before = numStreams;
+        ASSERT_EQ(AddStreamWithSegments(0, -1, -1, n, xs.data(), ys.data()), 1);
+        ASSERT_EQ(numStreams, before + 1);
     }
 
-    void RemoveStream(int s) {
-        int last = numStreams - 1;
-        DeleteStream(s);
-        ASSERT_EQ(DeleteStreamSegments(s, last), 1);
-    }
+    void RemoveStream(int s) { ASSERT_EQ(DeleteStreamWithSegments(s), 1); }
 };
 
 // What the tables must hold for the current stream table: each stream's

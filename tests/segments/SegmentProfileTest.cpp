@@ -8,6 +8,8 @@
 #include "Invariants.h"
 #include "TestDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 // The members of one table and its profile, so that each case runs on the

@@ -8,6 +8,8 @@
 #include "SegmentEntries.h"
 #include "TestDrawing.h"
 
+using namespace pfdtest;
+
 namespace {
 
 std::vector<int> Streams(const std::vector<Entry>& entries) {

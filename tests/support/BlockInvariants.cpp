@@ -2,6 +2,8 @@
 
 #include "Invariants.h"
 
+namespace pfdtest {
+
 namespace {
 
 int Key(const CPfdBlock& b, int which) {
@@ -73,3 +75,5 @@ const char* const kProfileNames[4] = {"lowXProfile", "highXProfile", "lowYProfil
                << "groups count " << total << " blocks, table has " << d.numBlocks;
     return ::testing::AssertionSuccess();
 }
+
+}  // namespace pfdtest

@@ -13,7 +13,7 @@
 
 #include "TestDrawing.h"
 
-namespace clearcheck {
+namespace pfdtest::clearcheck {
 
 struct Box {
     long long loX, loY, hiX, hiY;
@@ -165,6 +165,6 @@ inline RandomDrawing Populate(TestDrawing& d, std::mt19937& rng, int size, int n
     return out;
 }
 
-}  // namespace clearcheck
+}  // namespace pfdtest::clearcheck
 
 #endif

@@ -5,7 +5,9 @@
 #ifndef PFD_FAILING_ALLOCATION_H
 #define PFD_FAILING_ALLOCATION_H
 
-#include "model/internal/PfdTable.h"
+#include "internal/PfdTable.h"
+
+namespace pfdtest {
 
 class FailingAllocation {
 public:
@@ -18,5 +20,7 @@ public:
     // True once the chosen allocation has failed.
     bool Failed() const { return pfd::allocationsBeforeFailure == -1; }
 };
+
+}  // namespace pfdtest
 
 #endif

@@ -1,5 +1,7 @@
 #include "Invariants.h"
 
+namespace pfdtest {
+
 // Group table: capacity follows the count in steps of 16, every group points
 // back at its drawing, and the master group exists when one was made.
 ::testing::AssertionResult GroupInvariantsHold(TestDrawing& d) {
@@ -17,3 +19,5 @@
         return ::testing::AssertionFailure() << "masterGroupId " << d.masterGroupId << " out of range";
     return ::testing::AssertionSuccess();
 }
+
+}  // namespace pfdtest

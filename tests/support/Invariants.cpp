@@ -1,5 +1,7 @@
 #include "Invariants.h"
 
+namespace pfdtest {
+
 namespace {
 
 bool spareCapacityAllowed = false;
@@ -21,3 +23,5 @@ void AllowSpareCapacity(bool allowed) { spareCapacityAllowed = allowed; }
         if (!r) return r;
     return ::testing::AssertionSuccess();
 }
+
+}  // namespace pfdtest

@@ -6,6 +6,8 @@
 
 #include "TestDrawing.h"
 
+namespace pfdtest {
+
 // Every invariant of the drawing: tables contiguous with own index = slot,
 // every cross-reference consistent, every profile sorted and complete.
 ::testing::AssertionResult DrawingInvariantsHold(TestDrawing& d);
@@ -21,5 +23,7 @@ void AllowSpareCapacity(bool allowed);
 ::testing::AssertionResult BlockInvariantsHold(TestDrawing& d);
 ::testing::AssertionResult PortAndStreamInvariantsHold(TestDrawing& d);
 ::testing::AssertionResult SegmentInvariantsHold(TestDrawing& d);
+
+}  // namespace pfdtest
 
 #endif

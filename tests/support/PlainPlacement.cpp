@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace pfdtest {
+
 namespace {
 
 int Key(const CPfdBlock& b, int k) {
@@ -238,3 +240,5 @@ int PlainOccupier(PlainBlocks blocks, const PlainGroup& g, int x, int y) {
     }
     return -1;
 }
+
+}  // namespace pfdtest

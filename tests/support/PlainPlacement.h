@@ -11,6 +11,8 @@
 
 #include "PfdLayout.h"
 
+namespace pfdtest {
+
 // What the operations read of a group: its bounds, shell, widths and the
 // four profiles (low x, high x, low y, high y), copied.
 struct PlainGroup {
@@ -43,5 +45,7 @@ std::vector<int> PlainRemove(std::vector<int> profile, int blk);
 
 // GetIdOfOccupyingBlkOuter of the group.
 int PlainOccupier(PlainBlocks blocks, const PlainGroup& g, int x, int y);
+
+}  // namespace pfdtest
 
 #endif

@@ -1,5 +1,7 @@
 #include "Invariants.h"
 
+namespace pfdtest {
+
 namespace {
 
 ::testing::AssertionResult Fail() { return ::testing::AssertionFailure(); }
@@ -77,3 +79,5 @@ int TimesListed(const CPfdBlock& b, int port) {
     }
     return ::testing::AssertionSuccess();
 }
+
+}  // namespace pfdtest

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-namespace quickroutecheck {
+namespace pfdtest::quickroutecheck {
 
 struct Box {
     int loX;
@@ -82,6 +82,6 @@ inline std::string RouteFault(int n, const int* x, const int* y, int sx, int sy,
     return "";
 }
 
-}  // namespace quickroutecheck
+}  // namespace pfdtest::quickroutecheck
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "Invariants.h"
 
+namespace pfdtest {
+
 namespace {
 
 // One segment table with its profile, as the fields show them.
@@ -59,3 +61,5 @@ struct SegmentTableView {
     }
     return ::testing::AssertionSuccess();
 }
+
+}  // namespace pfdtest

@@ -1,13 +1,18 @@
 // A drawing as a host's derived class sees it: the protected members made
-// reachable for tests, and the fields readable.
+// reachable for tests, and the fields readable.  It derives from the host
+// helper that keeps the segment index in step with the streams, as a host
+// that routes does.
 #ifndef PFD_TEST_DRAWING_H
 #define PFD_TEST_DRAWING_H
 
+#include "PfdIndexedDrawing.h"
 #include "PfdLayout.h"
 
-class TestDrawing : public CPfdDrawing {
+namespace pfdtest {
+
+class TestDrawing : public CPfdIndexedDrawing {
 public:
-    using CPfdDrawing::CPfdDrawing;
+    using CPfdIndexedDrawing::CPfdIndexedDrawing;
 
     // Fields.
     using CPfdDrawing::blockList;
@@ -56,37 +61,37 @@ public:
     using CPfdDrawing::ReallocMoreGroupsAsNeeded;
 
     // Blocks and group deletion.
-    using CPfdDrawing::ReallocMoreBlocksAsNeeded;
-    using CPfdDrawing::ReallocLessBlocksAsNeeded;
-    using CPfdDrawing::WipeOutBlockExistence;
-    using CPfdDrawing::RemoveBlockFromParent;
-    using CPfdDrawing::PurgeBlock;
-    using CPfdDrawing::MoveBlockToEmptySlot;
     using CPfdDrawing::ChangeBlkChildPortId;
-    using CPfdDrawing::PurgeGroup;
+    using CPfdDrawing::MoveBlockToEmptySlot;
     using CPfdDrawing::MoveGroupToEmptySlot;
+    using CPfdDrawing::PurgeBlock;
+    using CPfdDrawing::PurgeGroup;
+    using CPfdDrawing::ReallocLessBlocksAsNeeded;
+    using CPfdDrawing::ReallocMoreBlocksAsNeeded;
+    using CPfdDrawing::RemoveBlockFromParent;
     using CPfdDrawing::RemoveGroupFromParent;
+    using CPfdDrawing::WipeOutBlockExistence;
 
     // Ports.
-    using CPfdDrawing::ReallocMorePortsAsNeeded;
-    using CPfdDrawing::ReallocLessPortsAsNeeded;
-    using CPfdDrawing::WipeOutPortExistence;
-    using CPfdDrawing::RemovePortFromParent;
-    using CPfdDrawing::PurgePort;
-    using CPfdDrawing::MovePortToEmptySlot;
     using CPfdDrawing::GenPortBounds;
+    using CPfdDrawing::MovePortToEmptySlot;
+    using CPfdDrawing::PurgePort;
     using CPfdDrawing::PutPortLocOnBlockSurface;
+    using CPfdDrawing::ReallocLessPortsAsNeeded;
+    using CPfdDrawing::ReallocMorePortsAsNeeded;
+    using CPfdDrawing::RemovePortFromParent;
+    using CPfdDrawing::WipeOutPortExistence;
 
     // Streams.
     using CPfdDrawing::AddNewStreamData;
-    using CPfdDrawing::ReallocMoreStreamsAsNeeded;
-    using CPfdDrawing::ReallocLessStreamsAsNeeded;
     using CPfdDrawing::DeleteStreamData;
-    using CPfdDrawing::WipeOutStreamExistence;
-    using CPfdDrawing::PurgeStream;
     using CPfdDrawing::MoveStreamToEmptySlot;
-    using CPfdDrawing::RemoveRefToPortByStr;
     using CPfdDrawing::PointToNewStrPort;
+    using CPfdDrawing::PurgeStream;
+    using CPfdDrawing::ReallocLessStreamsAsNeeded;
+    using CPfdDrawing::ReallocMoreStreamsAsNeeded;
+    using CPfdDrawing::RemoveRefToPortByStr;
+    using CPfdDrawing::WipeOutStreamExistence;
 
     // Segment tables.
     using CPfdDrawing::AddNewHorizSegment;
@@ -156,5 +161,7 @@ public:
     using CPfdDrawing::ValidHorizProfileElem;
     using CPfdDrawing::ValidVertProfileElem;
 };
+
+}  // namespace pfdtest
 
 #endif

@@ -59,7 +59,7 @@ bool KeepsClearOfItsEnds(const Polyline& path, const Box& source, const Box& sin
 }  // namespace
 
 CFlowsheetDrawing::CFlowsheetDrawing(int width, int height, int shell)
-    : CPfdDrawing(width, height, shell), clearRouter(this) {}
+    : CPfdIndexedDrawing(width, height, shell), clearRouter(this) {}
 
 bool CFlowsheetDrawing::PlaceBlock(PfdAuxId blk, int& x, int& y, int width, int height) {
     return AddOptimalBlockToMaster(blk, x, y, width, height) == 1;
@@ -111,11 +111,8 @@ RouteOutcome CFlowsheetDrawing::Connect(PfdAuxId str, AuxPort src, AuxPort sink,
 }
 
 void CFlowsheetDrawing::RemoveStream(PfdAuxId str) {
-    const int s = GetInternalStrIdFromAuxStrId(str);
-    if (s < 0) return;
     // Deleting moves the last stream into slot s; its index entries follow it.
-    DeleteStreamSegments(s, NumStreams() - 1);
-    DeleteStream(s);
+    DeleteStreamWithSegments(GetInternalStrIdFromAuxStrId(str));
 }
 
 bool CFlowsheetDrawing::ClearRoute(AuxPort src, AuxPort sink, Polyline& path) {
@@ -173,12 +170,10 @@ bool CFlowsheetDrawing::RoutedLine(AuxPort src, AuxPort sink, bool reversed, Pol
 bool CFlowsheetDrawing::Store(PfdAuxId str, AuxPort src, AuxPort sink, Polyline& path) {
     const int before = NumStreams();
     const int n = static_cast<int>(path.xs.size());
-    AddNewStream(str, 0, src.blk, src.port, sink.blk, sink.port, n, path.xs.data(), path.ys.data());
-    if (NumStreams() != before + 1) return false;
-    // The new stream holds the last slot.  Entering its path into the segment
-    // index lets every later routed line see it.
-    AddNewStreamSegments(NumStreams() - 1, n, path.xs.data(), path.ys.data());
-    return true;
+    // Entering the path into the segment index lets every later routed line
+    // see it.
+    AddStreamWithSegments(str, 0, src.blk, src.port, sink.blk, sink.port, n, path.xs.data(), path.ys.data());
+    return NumStreams() == before + 1;
 }
 
 // The blocks a path runs through: the third blocks it touches, and its own

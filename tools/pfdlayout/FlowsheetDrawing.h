@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Flowsheet.h"
+#include "PfdIndexedDrawing.h"
 #include "PfdLayout.h"
 
 struct AuxPort {
@@ -26,7 +27,7 @@ struct Polyline {
 
 enum class RouteOutcome { Clear, Quick, Routed, Refused };
 
-class CFlowsheetDrawing : public CPfdDrawing {
+class CFlowsheetDrawing : public CPfdIndexedDrawing {
 public:
     CFlowsheetDrawing(int width, int height, int shell);
 

@@ -13,6 +13,8 @@
 #include "PfdLayout.h"
 #include "clearroute/PfdClearSearch.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using clearcheck::End;

@@ -12,7 +12,7 @@
 #include "ClearRouteChecks.h"
 #include "clearroute/PfdClearSearch.h"
 
-namespace clearref {
+namespace pfdtest::clearref {
 
 using clearcheck::Box;
 using clearcheck::End;
@@ -192,6 +192,6 @@ inline Tally CostOf(const Scene& s, const End& a, const End& b, const clearcheck
     return t;
 }
 
-}  // namespace clearref
+}  // namespace pfdtest::clearref
 
 #endif

@@ -11,7 +11,10 @@
 #include "FailingAllocation.h"
 #include "Invariants.h"
 #include "TestDrawing.h"
+#include "internal/PfdCopy.h"
 #include "internal/PfdTable.h"
+
+using namespace pfdtest;
 
 namespace {
 
@@ -156,11 +159,8 @@ std::vector<Step> Script(const TestDrawing& other) {
         copy = d;
     });
     for (int i = 0; i < 3; ++i)
-        add("DeleteStream with its segments " + std::to_string(i), [](TestDrawing& d) {
-            int last = d.NumStreams() - 1;
-            d.DeleteStream(0);
-            d.DeleteStreamSegments(0, last);
-        });
+        add("DeleteStream with its segments " + std::to_string(i),
+            [](TestDrawing& d) { d.DeleteStreamWithSegments(0); });
     add("DeletePort", [](TestDrawing& d) { d.DeletePort(2); });
     add("DisconnectBlockFromStreams", [](TestDrawing& d) {
         int n = 0;
@@ -202,6 +202,84 @@ TEST(AllocationFailure, EveryStepLeavesTheDrawingAsItWasOrCompletesIt) {
         reference = done;
     }
     AllowSpareCapacity(false);
+}
+
+// A record's copy that runs out of memory at any of its allocations reports
+// it and leaves the target exactly as it was; the copy operators then keep
+// their documented fallbacks (the block stays, the group copy has its
+// source's values without blocks).
+TEST(AllocationFailure, RecordCopiesFailWholeAndLeaveTheTargetAsItWas) {
+    CPfdBlock source;
+    source.blkId = 7;
+    source.numBlkPorts = 3;
+    source.blkPortIds = new int[3]{3, 5, 8};
+    CPfdStream path;
+    path.numPoints = 2;
+    int xs[2] = {1, 2}, ys[2] = {3, 4};
+    path.xCoords = xs;
+    path.yCoords = ys;
+    CPfdGroup group(0, 0, 100, 100, 5);
+    group.groupId = 4;
+    ASSERT_EQ(group.ProfilesReallocMore(), 1);
+
+    struct Case {
+        const char* record;
+        int allocations;
+        std::function<void()> copyAndCheck;
+    };
+    const Case cases[] = {
+        {"block", 1,
+         [&] {
+             CPfdBlock block;
+             block.blkId = 1;
+             EXPECT_FALSE(pfd::TryCopy(block, source));
+             EXPECT_EQ(block.blkId, 1);
+         }},
+        {"block copy assignment", 1,
+         [&] {
+             CPfdBlock block;
+             block.blkId = 1;
+             block = source;
+             EXPECT_EQ(block.blkId, 1);
+             EXPECT_EQ(block.blkPortIds, nullptr);
+         }},
+        {"stream", 2,
+         [&] {
+             CPfdStream stream;
+             EXPECT_FALSE(pfd::TryCopy(stream, path));
+             EXPECT_EQ(stream.xCoords, nullptr);
+             EXPECT_EQ(stream.numPoints, 0);
+         }},
+        {"group", 4,
+         [&] {
+             CPfdGroup fresh;
+             EXPECT_FALSE(pfd::TryCopy(fresh, group));
+             EXPECT_EQ(fresh.groupId, 0);
+             EXPECT_EQ(fresh.maxBlocks, 0);
+         }},
+        {"group copy construction", 4,
+         [&] {
+             const CPfdGroup copy(group);
+             EXPECT_EQ(copy.groupId, 4);
+             EXPECT_EQ(copy.hiX, 100);
+             EXPECT_EQ(copy.numBlocks, 0);
+             EXPECT_EQ(copy.lowXProfile, nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int n = 0; n < c.allocations; ++n) {
+            SCOPED_TRACE(::testing::Message() << c.record << ", allocation " << n << " fails");
+            const FailingAllocation failing(n);
+            c.copyAndCheck();
+            EXPECT_TRUE(failing.Failed());
+        }
+    }
+    CPfdStream own;
+    ASSERT_TRUE(pfd::TryCopy(own, path));
+    EXPECT_NE(own.xCoords, xs);
+    EXPECT_EQ(own.yCoords[1], 4);
+    delete[] own.xCoords;
+    delete[] own.yCoords;
 }
 
 }  // namespace

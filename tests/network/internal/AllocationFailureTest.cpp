@@ -4,8 +4,10 @@
 // every build, the Windows DLL's under wine included.
 #include <vector>
 
-#include "../NetworkFixture.h"
 #include "FailingAllocation.h"
+#include "tests/network/NetworkFixture.h"
+
+using namespace pfdtest;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "QuickRouteChecks.h"
 #include "quickroute/PfdQuickRoute.h"
 
+using namespace pfdtest;
+
 namespace {
 
 using quickroutecheck::Box;

@@ -6,10 +6,12 @@
 #include <random>
 #include <vector>
 
-#include "../RoutingFixture.h"
 #include "PfdBlock.h"
 #include "routing/PfdIndexedRouteSearch.h"
 #include "routing/PfdRouteSearch.h"
+#include "tests/routing/RoutingFixture.h"
+
+using namespace pfdtest;
 
 namespace {
 

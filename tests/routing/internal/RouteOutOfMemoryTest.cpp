@@ -6,8 +6,10 @@
 
 #include <vector>
 
-#include "../RoutingFixture.h"
 #include "FailingAllocation.h"
+#include "tests/routing/RoutingFixture.h"
+
+using namespace pfdtest;
 
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "../RoutingFixture.h"
 #include "routing/PfdRouteSearch.h"
+#include "tests/routing/RoutingFixture.h"
+
+using namespace pfdtest;
 
 namespace {
 

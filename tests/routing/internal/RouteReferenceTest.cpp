@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "../RoutingFixture.h"
 #include "routing/PfdRouteGrid.h"
+#include "tests/routing/RoutingFixture.h"
+
+using namespace pfdtest;
 
 namespace {
 

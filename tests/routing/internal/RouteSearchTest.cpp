@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "../RoutingFixture.h"
 #include "routing/PfdRouteSearch.h"
+#include "tests/routing/RoutingFixture.h"
+
+using namespace pfdtest;
 
 namespace {
 

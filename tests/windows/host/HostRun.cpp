@@ -11,8 +11,11 @@
 // kernel32, starts at mainCRTStartup, and allocates nothing itself.
 #include <cstddef>
 
+#include "PfdIndexedDrawing.h"
 #include "PfdLayout.h"
 #include "RecordLayoutChecks.h"
+
+using namespace pfdtest;
 
 #if defined(_WIN32)
 extern "C" {
@@ -104,18 +107,14 @@ void Points(const char* label, int n, const int* xs, const int* ys) {
 // ---- The host's drawing ------------------------------------------------------
 
 // A host's derived class keeps the segment index in step with its streams.
-class HostDrawing : public CPfdDrawing {
+class HostDrawing : public CPfdIndexedDrawing {
 public:
-    HostDrawing(int hiX, int hiY, int shell) : CPfdDrawing(hiX, hiY, shell) {}
+    HostDrawing(int hiX, int hiY, int shell) : CPfdIndexedDrawing(hiX, hiY, shell) {}
     int Connect(PfdAuxId str, PfdAuxId srcBlk, PfdAuxId srcPort, PfdAuxId sinkBlk, PfdAuxId sinkPort, int n,
                 int* xs, int* ys) {
-        if (!AddNewStream(str, 0, srcBlk, srcPort, sinkBlk, sinkPort, n, xs, ys)) return 0;
-        return AddNewStreamSegments(NumStreams() - 1, n, xs, ys);
+        return AddStreamWithSegments(str, 0, srcBlk, srcPort, sinkBlk, sinkPort, n, xs, ys);
     }
-    void Disconnect(int str) {
-        DeleteStreamSegments(str, NumStreams() - 1);
-        DeleteStream(str);
-    }
+    void Disconnect(int str) { DeleteStreamWithSegments(str); }
     int NumIndexedSegments() { return numVertSegs + numHorizSegs; }
 };
 

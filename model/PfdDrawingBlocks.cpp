@@ -6,6 +6,7 @@
 #include "PfdDrawing.h"
 #include "PfdGroup.h"
 #include "PfdPort.h"
+#include "internal/PfdAxis.h"
 #include "internal/PfdBlockTests.h"
 #include "internal/PfdMath.h"
 #include "internal/PfdTable.h"
@@ -14,7 +15,8 @@ namespace {
 
 // The inner or outer box in the order the box queries hand it back: low x,
 // high y, high x, low y.
-void WriteBox(const CPfdBlock& b, bool inner, int& lx, int& hy, int& hx, int& ly) {
+void WriteBox(const CPfdBlock& b, pfd::Box box, int& lx, int& hy, int& hx, int& ly) {
+    const bool inner = box == pfd::Box::Inner;
     lx = inner ? b.inLoX : b.outLoX;
     hy = inner ? b.inHiY : b.outHiY;
     hx = inner ? b.inHiX : b.outHiX;
@@ -49,7 +51,7 @@ void CPfdDrawing::GetBlockInfo(PfdAuxId auxBlkId, int& x, int& y, int& width, in
 }
 
 void CPfdDrawing::GetBlockInsideInfo(int blk, int& lx, int& hy, int& hx, int& ly) {
-    if (pfd::IsIndexIn(blk, numBlocks)) WriteBox(blockList[blk], true, lx, hy, hx, ly);
+    if (pfd::IsIndexIn(blk, numBlocks)) WriteBox(blockList[blk], pfd::Box::Inner, lx, hy, hx, ly);
 }
 
 void CPfdDrawing::GetBlockInsideInfo(PfdAuxId auxBlkId, int& lx, int& hy, int& hx, int& ly) {
@@ -57,7 +59,7 @@ void CPfdDrawing::GetBlockInsideInfo(PfdAuxId auxBlkId, int& lx, int& hy, int& h
 }
 
 void CPfdDrawing::GetBlockOutsideInfo(int blk, int& lx, int& hy, int& hx, int& ly) {
-    if (pfd::IsIndexIn(blk, numBlocks)) WriteBox(blockList[blk], false, lx, hy, hx, ly);
+    if (pfd::IsIndexIn(blk, numBlocks)) WriteBox(blockList[blk], pfd::Box::Outer, lx, hy, hx, ly);
 }
 
 void CPfdDrawing::GetBlockOutsideInfo(PfdAuxId auxBlkId, int& lx, int& hy, int& hx, int& ly) {
