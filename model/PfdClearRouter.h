@@ -9,9 +9,9 @@
 // segments between calls.  Each routing call compares them with the drawing
 // and refreshes what changed: segments added to the segment index (as when a
 // host stores one more route) are added to the router's index alone, wherever
-// the segment index put them; anything else rebuilds it.  So a host routes one more connection for the price of one
-// route, and never has to tell the router what changed.  The drawing must
-// outlive the router's use of it.
+// the segment index put them; anything else rebuilds it.  So a host routes
+// one more connection for the price of one route, and never has to tell the
+// router what changed.  The drawing must outlive the router's use of it.
 //
 // The route.  Each call finds the cheapest route under this cost, summed over
 // the route, all in 64-bit integers:
