@@ -24,6 +24,11 @@ constexpr std::size_t kMaxPorts = 8;  // a block
 // Shells across the drawing on either axis: bounds the routed-line grid,
 // which steps in quarters of the shell.
 constexpr int kMaxShellsAcross = 150;
+// Work one clear route may take here: where a drawing leaves no route the
+// shell's clearance, the router searches the whole drawing for the least bad
+// one, which at this size and under the fuzzer's instrumentation can take
+// seconds a stream; past the bound the tool asks its other routers.
+constexpr int kClearRouteNodes = 20000;
 
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
     std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
@@ -56,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!SmallDrawing(sheet)) return -1;
 
-    const LayoutOptions options;
+    LayoutOptions options;
+    options.clearRouteNodes = kClearRouteNodes;
     LayoutReport report;
     const Picture picture = LayOut(sheet, options, report);
     std::ostringstream svg, laidOut;

@@ -23,7 +23,9 @@ else
   target=pfd_fuzz program=fuzz/pfd_fuzz prefix= max_len=4096
   seeds=(fuzz/corpus fuzz/regressions)
 fi
-CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# Optimised (assertions kept): an unoptimised build under the fuzzer's
+# instrumentation runs some valid inputs for tens of seconds, past the timeout.
+CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O2" \
   -DPFD_BUILD_FUZZ=ON -DPFD_BUILD_TESTS=OFF -DPFD_BUILD_TOOLS=ON -DPFD_SANITIZE=ON >/dev/null
 cmake --build "$build" --target "$target"
 mkdir -p "$build/${prefix}corpus" "$build/${prefix}artifacts"

@@ -10,8 +10,6 @@ constexpr int kRoutedLinePoints = 4096;
 // second, so that no stream holds the tool for much more than a second over
 // its two searches.  A search that reaches it counts as finding no route.
 constexpr int kRoutedLineNodes = 5000000;
-// Work a clear route may take before the other routers are asked instead.
-constexpr int kClearRouteNodes = 4000000;
 
 // Removes points that add nothing to an orthogonal path: repeated points,
 // points where the path runs straight on, and the tips of spikes where it
@@ -58,8 +56,8 @@ bool KeepsClearOfItsEnds(const Polyline& path, const Box& source, const Box& sin
 
 }  // namespace
 
-CFlowsheetDrawing::CFlowsheetDrawing(int width, int height, int shell)
-    : CPfdIndexedDrawing(width, height, shell), clearRouter(this) {}
+CFlowsheetDrawing::CFlowsheetDrawing(int width, int height, int shell, int clearRouteNodes)
+    : CPfdIndexedDrawing(width, height, shell), clearRouter(this), clearRouteNodes(clearRouteNodes) {}
 
 bool CFlowsheetDrawing::PlaceBlock(PfdAuxId blk, int& x, int& y, int width, int height) {
     return AddOptimalBlockToMaster(blk, x, y, width, height) == 1;
@@ -119,7 +117,7 @@ bool CFlowsheetDrawing::ClearRoute(AuxPort src, AuxPort sink, Polyline& path) {
     std::vector<int> xs(kRoutedLinePoints), ys(kRoutedLinePoints);
     int n = 0;
     if (clearRouter.RoutePorts(src.blk, src.port, sink.blk, sink.port, kRoutedLinePoints, n, xs.data(),
-                               ys.data(), kClearRouteNodes) != 1)
+                               ys.data(), clearRouteNodes) != 1)
         return false;
     path.xs.assign(xs.begin(), xs.begin() + n);
     path.ys.assign(ys.begin(), ys.begin() + n);

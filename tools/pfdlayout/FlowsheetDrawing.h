@@ -29,7 +29,9 @@ enum class RouteOutcome { Clear, Quick, Routed, Refused };
 
 class CFlowsheetDrawing : public CPfdIndexedDrawing {
 public:
-    CFlowsheetDrawing(int width, int height, int shell);
+    // A drawing of the given size and shell whose clear routes may each take
+    // clearRouteNodes search states before the other routers are asked.
+    CFlowsheetDrawing(int width, int height, int shell, int clearRouteNodes);
 
     // Adds a block at the free slot nearest the wished centre (x, y) and hands
     // back the centre found; false, with nothing added, when there is none.
@@ -68,6 +70,7 @@ private:
 
     // Keeps its indexes of this drawing between the streams.
     CPfdClearRouter clearRouter;
+    int clearRouteNodes;  // work one clear route may take
 };
 
 #endif

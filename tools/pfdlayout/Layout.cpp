@@ -185,7 +185,7 @@ Picture Collect(const Flowsheet& sheet, CFlowsheetDrawing& drawing, const std::v
 Picture LayOut(const Flowsheet& sheet, const LayoutOptions& options, LayoutReport& report) {
     const auto start = std::chrono::steady_clock::now();
     std::mt19937 rng(options.seed);
-    CFlowsheetDrawing drawing(sheet.width, sheet.height, sheet.shell);
+    CFlowsheetDrawing drawing(sheet.width, sheet.height, sheet.shell, options.clearRouteNodes);
     std::vector<bool> placed(sheet.blocks.size(), false);
     std::vector<RouteOutcome> outcomes(sheet.streams.size(), RouteOutcome::Refused);
     PlaceBlocks(sheet, options, rng, drawing, placed, report);

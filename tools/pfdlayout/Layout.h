@@ -13,6 +13,9 @@ struct LayoutOptions {
     Router router = Router::Clear;  // for streams that name none
     bool shuffle = false;           // place and route in an order drawn from `seed`
     unsigned seed = 0;
+    // Work (search states) one clear route may take before the other routers
+    // are asked instead.
+    int clearRouteNodes = 4000000;
 };
 
 // A problem met while laying out, for the user: entry and what happened.
