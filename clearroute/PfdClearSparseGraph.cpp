@@ -133,8 +133,7 @@ void CPfdClearSparseGraph::Build(const std::vector<long long>& xs, const std::ve
                                  const std::vector<const CPfdClearBox*>& boxes) {
     KeepStretches(xs, ys, spans[0], boxes, 0, kept[0]);
     KeepStretches(ys, xs, spans[1], boxes, 1, kept[1]);
-    nodeI.clear();
-    nodeJ.clear();
+    nodes.clear();
     nodeRowStretch.clear();
     nodeColStretch.clear();
     rowFirst.assign(ys.size() + 1, 0);
@@ -157,7 +156,7 @@ void CPfdClearSparseGraph::Build(const std::vector<long long>& xs, const std::ve
                 active[i / 64] &= ~(uint64_t(1) << (i % 64));
             }
         }
-        rowFirst[j] = static_cast<uint32_t>(nodeI.size());
+        rowFirst[j] = static_cast<uint32_t>(nodes.size());
         for (uint32_t s = kept[1].first[j]; s < kept[1].first[j + 1]; ++s) {
             const Stretch& row = kept[1].stretches[s];
             const size_t first =
@@ -170,8 +169,7 @@ void CPfdClearSparseGraph::Build(const std::vector<long long>& xs, const std::ve
                 if ((w + 1) * 64 > last) bits &= ~uint64_t(0) >> (64 - (last - w * 64));
                 for (; bits != 0; bits &= bits - 1) {
                     const uint32_t i = static_cast<uint32_t>(w * 64 + static_cast<size_t>(LowestBit(bits)));
-                    nodeI.push_back(i);
-                    nodeJ.push_back(j);
+                    nodes.push_back(Node{i, j, {kNone, kNone, kNone, kNone}});
                     nodeRowStretch.push_back(s);
                     nodeColStretch.push_back(activeStretch[i]);
                     ++perColumn[i + 1];
@@ -179,44 +177,44 @@ void CPfdClearSparseGraph::Build(const std::vector<long long>& xs, const std::ve
             }
         }
     }
-    rowFirst[ys.size()] = static_cast<uint32_t>(nodeI.size());
-    // Column lists by counting: rows are visited in order, so each column's
-    // nodes come out sorted by j.
-    colFirst.assign(xs.size() + 1, 0);
-    for (size_t i = 0; i < xs.size(); ++i) colFirst[i + 1] = colFirst[i] + perColumn[i + 1];
-    std::vector<uint32_t>& fill = cursor;
-    fill.assign(colFirst.begin(), colFirst.end() - 1);
-    colNodes.assign(nodeI.size(), 0);
-    nodeColPos.assign(nodeI.size(), 0);
-    for (uint32_t n = 0; n < nodeI.size(); ++n) {
-        const uint32_t p = fill[nodeI[n]]++;
-        colNodes[p] = n;
-        nodeColPos[n] = p;
+    rowFirst[ys.size()] = static_cast<uint32_t>(nodes.size());
+    LinkNodes(xs.size(), perColumn);
+}
+
+void CPfdClearSparseGraph::LinkNodes(size_t numColumns, const std::vector<uint32_t>& perColumn) {
+    const uint32_t numNodes = static_cast<uint32_t>(nodes.size());
+    // Along a row: the next node in the row's list, when on the same stretch.
+    for (uint32_t n = 0; n + 1 < numNodes; ++n)
+        if (nodes[n + 1].j == nodes[n].j && nodeRowStretch[n + 1] == nodeRowStretch[n]) {
+            nodes[n].next[0] = n + 1;
+            nodes[n + 1].next[1] = n;
+        }
+    // Along a column: its nodes by counting (rows come in order, so each
+    // column's list comes out sorted by j), then the same.
+    std::vector<uint32_t>& first = cursor;
+    first.assign(numColumns + 1, 0);
+    for (size_t i = 0; i < numColumns; ++i) first[i + 1] = first[i] + perColumn[i + 1];
+    colNodes.assign(numNodes, 0);
+    for (uint32_t n = 0; n < numNodes; ++n) colNodes[first[nodes[n].i]++] = n;
+    for (size_t p = 0; p + 1 < colNodes.size(); ++p) {
+        const uint32_t a = colNodes[p], b = colNodes[p + 1];
+        if (nodes[a].i == nodes[b].i && nodeColStretch[a] == nodeColStretch[b]) {
+            nodes[a].next[2] = b;
+            nodes[b].next[3] = a;
+        }
     }
 }
 
 uint32_t CPfdClearSparseGraph::NodeAt(uint32_t i, uint32_t j) const {
-    const auto begin = nodeI.begin() + rowFirst[j], end = nodeI.begin() + rowFirst[j + 1];
-    const auto it = std::lower_bound(begin, end, i);
-    return it != end && *it == i ? static_cast<uint32_t>(it - nodeI.begin()) : kNone;
-}
-
-uint32_t CPfdClearSparseGraph::Neighbor(uint32_t node, int d) const {
-    uint32_t next = kNone;
-    if (d < 2) {
-        const uint32_t j = nodeJ[node];
-        if (d == 0 && node + 1 < rowFirst[j + 1]) next = node + 1;
-        if (d == 1 && node > rowFirst[j]) next = node - 1;
-        return next != kNone && nodeRowStretch[next] == nodeRowStretch[node] ? next : kNone;
-    }
-    const uint32_t i = nodeI[node], p = nodeColPos[node];
-    if (d == 2 && p + 1 < colFirst[i + 1]) next = colNodes[p + 1];
-    if (d == 3 && p > colFirst[i]) next = colNodes[p - 1];
-    return next != kNone && nodeColStretch[next] == nodeColStretch[node] ? next : kNone;
+    const auto begin = nodes.begin() + rowFirst[j], end = nodes.begin() + rowFirst[j + 1];
+    const auto it = std::partition_point(begin, end, [i](const Node& n) { return n.i < i; });
+    return it != end && it->i == i ? static_cast<uint32_t>(it - nodes.begin()) : kNone;
 }
 
 void CPfdClearSparseGraph::Trim(size_t maxBytes) {
-    if (nodeI.capacity() * sizeof(uint32_t) * 7 + kept[0].stretches.capacity() * sizeof(Stretch) <= maxBytes)
+    if (nodes.capacity() * (sizeof(Node) + 3 * sizeof(uint32_t)) +
+            kept[0].stretches.capacity() * sizeof(Stretch) <=
+        maxBytes)
         return;
     *this = CPfdClearSparseGraph();
 }

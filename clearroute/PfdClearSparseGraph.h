@@ -38,14 +38,14 @@ public:
     // Gives back the storage of a graph of more than maxBytes.
     void Trim(size_t maxBytes);
 
-    size_t NumNodes() const { return nodeI.size(); }
-    uint32_t I(uint32_t node) const { return nodeI[node]; }
-    uint32_t J(uint32_t node) const { return nodeJ[node]; }
+    size_t NumNodes() const { return nodes.size(); }
+    uint32_t I(uint32_t node) const { return nodes[node].i; }
+    uint32_t J(uint32_t node) const { return nodes[node].j; }
     // The node at lines (i, j), or kNone.
     uint32_t NodeAt(uint32_t i, uint32_t j) const;
     // The next node from `node` in direction d (0 +x, 1 -x, 2 +y, 3 -y) along
     // the same stretch, or kNone.
-    uint32_t Neighbor(uint32_t node, int d) const;
+    uint32_t Neighbor(uint32_t node, int d) const { return nodes[node].next[d]; }
 
 private:
     // The stretches of each line of one axis where it is kept: free of box
@@ -63,13 +63,24 @@ private:
                               const std::vector<const CPfdClearBox*>& boxes, int axis, Kept& kept);
     // The start and end of each x-line stretch as events over the rows.
     void EnterColumnStretches(const std::vector<long long>& ys);
+    // Joins each node to its neighbours along its row's and its column's
+    // stretch; perColumn[i + 1] counts the nodes of column i.
+    void LinkNodes(size_t numColumns, const std::vector<uint32_t>& perColumn);
+
+    // A node: its lines and its neighbours by direction (kNone: none), all
+    // in one record, since the search reads them together.
+    struct Node {
+        uint32_t i, j;
+        uint32_t next[4];
+    };
 
     Kept kept[2];
-    // Nodes row by row (by j, then i); the column lists hold node numbers by
-    // i, then j.
-    std::vector<uint32_t> rowFirst, colFirst, colNodes;
-    std::vector<uint32_t> nodeI, nodeJ, nodeColPos, nodeRowStretch, nodeColStretch;
-    // Room Build reuses from one window to the next.
+    // Nodes row by row (by j, then i), and where each row's begin.
+    std::vector<Node> nodes;
+    std::vector<uint32_t> rowFirst;
+    // Room Build reuses from one window to the next: each node's stretches,
+    // the column lists, the row sweep's events and bits.
+    std::vector<uint32_t> nodeRowStretch, nodeColStretch, colNodes;
     std::vector<uint32_t> scratch, cursor, stretchLine, eventFirst, events, activeStretch;
     std::vector<uint64_t> active;
 };
