@@ -159,8 +159,9 @@ int CPfdClearSearch::RunWindows(const CPfdClearScene& sc, const CPfdClearEnd& sr
             margin = margin > ClearCost::kCap / 8 ? ClearCost::kCap : margin * 4;
             continue;
         }
-        // An inflated search promises no optimum, so there is none to prove.
-        if (inflate) return 1;
+        // A sparse window's search, inflated, promises no optimum, so there
+        // is none to prove.
+        if (sparse) return 1;
         // A route that leaves the window reaches beyond one of its sides that
         // is not the frame's, and is at least that long; it turns back, so it
         // bends at least twice, and at least as often as any route must.
@@ -438,7 +439,6 @@ int CPfdClearSearch::SearchWindow(const Window& w, long long maxNodes) {
     // search heads for the target instead of sweeping the whole plateau of
     // nearly equal routes of a long stretch.
     sparse = static_cast<uint64_t>(lines[0].size()) * lines[1].size() > kExactNodes;
-    inflate = sparse;
     if (sparse) graph.Build(lines[0], lines[1], spans, windowBoxes);
     const std::vector<long long>& xs = lines[0];
     const std::vector<long long>& ys = lines[1];

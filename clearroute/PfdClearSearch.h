@@ -118,7 +118,6 @@ private:
     long long winLo[2] = {0, 0}, winHi[2] = {0, 0};  // the window, by axis
     uint32_t si = 0, sj = 0, ti = 0, tj = 0;
     int startMask = 15, arriveMask = 15;
-    bool inflate = false;
     // Large windows are searched over their sparse graph.
     bool sparse = false;
     CPfdClearSparseGraph graph;
