@@ -19,9 +19,6 @@ const long long kMarginConstant = 100;
 const uint64_t kExactNodes = 1 << 14;
 const long long kInflation = 16;
 
-// Windows of up to this many states keep them in plain arrays.
-const uint64_t kDenseStates = 1 << 22;
-
 long long AddSat(long long a, long long b) { return a >= ClearCost::kCap - b ? ClearCost::kCap : a + b; }
 long long MulSat(long long a, long long b) {
     if (a == 0 || b == 0) return 0;
@@ -461,7 +458,7 @@ int CPfdClearSearch::Search(uint32_t startNode, long long inflation, long long m
     // Small graphs address their states directly, large ones through the
     // hash table.
     const uint64_t numStates = (sparse ? graph.NumNodes() : static_cast<uint64_t>(nxi) * ys.size()) * 5;
-    dense = numStates <= kDenseStates;
+    dense = numStates <= denseStates;
     if (dense && denseSlots.size() < numStates) denseSlots.resize(numStates, DenseSlot{0, -1});
     ClearStates();
     auto estimate = [inflation](long long g, long long h) {

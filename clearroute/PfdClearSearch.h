@@ -39,6 +39,10 @@ struct CPfdClearEnd {
 
 class CPfdClearSearch {
 public:
+    // Graphs of up to denseStates search states keep them in a table indexed
+    // by state; larger ones in a hash table.  The two give the same routes.
+    explicit CPfdClearSearch(uint64_t denseStates = uint64_t(1) << 22) : denseStates(denseStates) {}
+
     // 1: route found (path, cost); 0: none; -1: more than maxNodes states
     // expanded (maxNodes 0 or less: no bound).  The ends must differ and lie
     // in the scene's frame; Run checks nothing else of them.
@@ -112,6 +116,7 @@ private:
     void ClearStates();
     void TracePath(int goal);
 
+    uint64_t denseStates;
     const CPfdClearScene* scene = nullptr;
     CPfdClearEnd ends[2];
     std::vector<long long> lines[2];                 // x lines, y lines of the window
