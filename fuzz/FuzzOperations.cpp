@@ -796,16 +796,21 @@ void OpClearRoute(Ctx& c) {
 
 // A grid of up to 8 by 8 blocks in one step, each with a port on one face,
 // so that short inputs build drawings busy enough for the clear router's
-// large windows.  Coordinates past int's range are left out.
+// large windows.  Each block is pushed off the grid by a jitter that differs
+// from block to block, so that the blocks' sides make many distinct lines.
+// Coordinates far outside int's range are left out.
 void OpBlockGrid(Ctx& c) {
     const int g = c.Grp(), x0 = c.in.Coord(), y0 = c.in.Coord();
     const int cols = 1 + c.in.Byte() % 8, rows = 1 + c.in.Byte() % 8;
     const int pitch = 8 + c.in.Byte() % 120, size = 2 + 2 * (c.in.Byte() % 40);
     const int side = -10 - c.in.Byte() % 4;
+    const int jitter = c.in.Byte();
     for (int r = 0; r < rows; ++r)
         for (int k = 0; k < cols; ++k) {
-            const long long x = static_cast<long long>(x0) + static_cast<long long>(k) * pitch;
-            const long long y = static_cast<long long>(y0) + static_cast<long long>(r) * pitch;
+            const long long x = static_cast<long long>(x0) + static_cast<long long>(k) * pitch +
+                                ((k * 7 + r * 13) * jitter) % (pitch / 2 + 1);
+            const long long y = static_cast<long long>(y0) + static_cast<long long>(r) * pitch +
+                                ((k * 11 + r * 5) * jitter) % (pitch / 2 + 1);
             if (x < INT_MIN / 2 || x > INT_MAX / 2 || y < INT_MIN / 2 || y > INT_MAX / 2) continue;
             const int before = c.D().NumBlocks();
             c.D().AddNewBlock(g, static_cast<int>(x), static_cast<int>(y), size, size);
